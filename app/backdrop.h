@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The bitmap behind the input table and the value table.
+QImage makeBackdrop();

@@ -1,0 +1,24 @@
+#include "imageview.h"
+
+#include <QPainter>
+
+ImageView::ImageView(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageView::setImage(QImage image)
+{
+    m_image = std::move(image);
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_image.isNull());
+    update();
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), m_image);
+}

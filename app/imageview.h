@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// An image control: shows its bitmap stretched to the control's bounds,
+// without smoothing, so every bitmap pixel stays a sharp block.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget *parent = nullptr);
+
+    const QImage &image() const { return m_image; }
+    void setImage(QImage image);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,67 @@
+#include "inputreading.h"
+
+#include "messagebox.h"
+#include "motionstate.h"
+#include "numbersyntax.h"
+#include "texts.h"
+
+#include <cstdint>
+
+namespace motion {
+namespace {
+
+struct FieldTarget {
+    double *value;
+    std::int32_t *present;
+    std::string_view missingMessage;   // empty for the phase fields,
+    std::string_view malformedMessage; // which report nothing
+};
+
+std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
+{
+    std::array<FieldTarget, kInputFieldCount> targets;
+    for (int k = 0; k <= kLastPhase; ++k) {
+        targets[endTimeField(k)] = {&s.EnteredTime[k], &s.TimePresent[k], {}, {}};
+        targets[endDistanceField(k)] = {&s.EnteredDistance[k], &s.DistancePresent[k], {}, {}};
+    }
+    targets[kStartTimeField].missingMessage = text::kMissingStartTime;
+    targets[kStartTimeField].malformedMessage = text::kMalformedStartTime;
+    targets[kStartDistanceField].missingMessage = text::kMissingStartDistance;
+    targets[kStartDistanceField].malformedMessage = text::kMalformedStartDistance;
+    targets[kStartSpeedField] = {&s.EnteredSpeed, &s.SpeedPresent, text::kMissingStartSpeed,
+                                 text::kMalformedStartSpeed};
+    return targets;
+}
+
+} // namespace
+
+FieldReadings readInputs(MotionState &state, MessageBox &box, const InputTexts &texts,
+                         const Separators &separators)
+{
+    startMessages(state, box);
+
+    const auto targets = fieldTargets(state);
+    FieldReadings readings{};
+    for (int i = 0; i < kInputFieldCount; ++i) {
+        const FieldTarget &target = targets[i];
+        const std::string_view fieldText = texts[i];
+        std::string_view message;
+        if (fieldText.empty()) {
+            readings[i] = FieldReading::Empty;
+            *target.present = 0;
+            message = target.missingMessage;
+        } else if (const auto value = parseNumber(fieldText, separators.decimal)) {
+            readings[i] = FieldReading::Number;
+            *target.value = *value;
+            *target.present = 1;
+        } else {
+            readings[i] = FieldReading::Malformed;
+            message = target.malformedMessage;
+        }
+        if (!message.empty())
+            addMessage(state, box, message);
+    }
+    return readings;
+}
+
+} // namespace motion

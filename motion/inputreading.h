@@ -1,0 +1,39 @@
+#pragma once
+
+#include "separators.h"
+
+#include <array>
+#include <string_view>
+
+namespace motion {
+
+struct MotionState;
+class MessageBox;
+
+// The thirteen input fields in the order they are read: the start time and
+// the five phase end times, the start distance and the five phase end
+// distances, the start speed.
+inline constexpr int kInputFieldCount = 13;
+inline constexpr int kStartTimeField = 0;
+inline constexpr int kStartDistanceField = 6;
+inline constexpr int kStartSpeedField = 12;
+constexpr int endTimeField(int phase) { return kStartTimeField + phase; }
+constexpr int endDistanceField(int phase) { return kStartDistanceField + phase; }
+
+using InputTexts = std::array<std::string_view, kInputFieldCount>;
+
+enum class FieldReading {
+    Number,    // the text read; value and presence flag set
+    Empty,     // presence flag cleared, value kept
+    Malformed, // value and presence flag kept
+};
+
+using FieldReadings = std::array<FieldReading, kInputFieldCount>;
+
+// Empties the message box, then reads every field into the entered values and
+// presence flags. An empty or malformed start field adds its message, so the
+// messages come in the order start time, start distance, start speed.
+FieldReadings readInputs(MotionState &state, MessageBox &box, const InputTexts &texts,
+                         const Separators &separators);
+
+} // namespace motion

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motion {
+
+struct MotionState;
+
+// The lines of the "Fehler und Hinweise:" box. Positions always count whole
+// lines; how a line wraps on screen is the widget's business.
+class MessageBox {
+public:
+    // The box starts with a single empty line, which reads like no message.
+    MessageBox() : m_lines(1) {}
+
+    void clear() { m_lines.clear(); }
+
+    // Inserts before line `position`; `position == lineCount()` appends.
+    // A position outside that range drops the text.
+    void insert(int position, std::string text);
+
+    // The text of line `position`, or the empty text when there is none.
+    std::string_view line(int position) const;
+
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    const std::vector<std::string> &lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+// Appends a message below the previous ones: insert at MessageCount, then
+// advance MessageCount.
+void addMessage(MotionState &state, MessageBox &box, std::string_view text);
+
+// Empties the box to start a new series of messages.
+void startMessages(MotionState &state, MessageBox &box);
+
+} // namespace motion

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+// The German texts that the calculation writes into the message box.
+namespace motion::text {
+
+inline constexpr std::string_view kMissingStartTime = "Fehlende Anfangszeit.";
+inline constexpr std::string_view kMalformedStartTime = "Falsche Eingabe der Anfangszeit.";
+inline constexpr std::string_view kMissingStartDistance = "Fehlender Anfangsweg.";
+inline constexpr std::string_view kMalformedStartDistance = "Falsche Eingabe des Anfangsweges.";
+inline constexpr std::string_view kMissingStartSpeed = "Fehlende Anfangsgeschwindigkeit.";
+inline constexpr std::string_view kMalformedStartSpeed = "Falsche Eingabe der Anfangsgeschwindigkeit.";
+
+} // namespace motion::text
+
+namespace motion::text {
+
+// What a value label shows before the first calculation and after a reset,
+// whatever the locale.
+inline constexpr std::string_view kZeroTime = "0,0000 s";
+inline constexpr std::string_view kZeroDistance = "0,0000 m";
+inline constexpr std::string_view kZeroSpeed = "0,0000 m/s";
+inline constexpr std::string_view kZeroAccel = "0,0000 m/s²";
+
+} // namespace motion::text

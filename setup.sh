@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs whatever is missing, builds, and then starts Tachoplan (run) or
+# runs every test (test). Safe to repeat: it installs and rebuilds only what
+# is missing or changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fontconfig fonts-liberation2
+          libgtest-dev libgmock-dev)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+
+if [ "$mode" = run ]; then
+  cmake --build build --target tachoplan
+  exec build/bin/tachoplan
+fi
+
+cmake --build build
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"

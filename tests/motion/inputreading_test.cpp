@@ -1,0 +1,149 @@
+#include "inputreading.h"
+#include "messagebox.h"
+#include "motionstate.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+using motion::FieldReading;
+using motion::InputTexts;
+using motion::kGermanSeparators;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// The fields as the window opens: "0" in the three start fields.
+InputTexts openingTexts()
+{
+    InputTexts texts{};
+    texts[motion::kStartTimeField] = "0";
+    texts[motion::kStartDistanceField] = "0";
+    texts[motion::kStartSpeedField] = "0";
+    return texts;
+}
+
+struct Reading : testing::Test {
+    motion::MotionState state{};
+    motion::MessageBox box;
+
+    motion::FieldReadings read(const InputTexts &texts)
+    {
+        return motion::readInputs(state, box, texts, kGermanSeparators);
+    }
+};
+
+} // namespace
+
+TEST_F(Reading, OpeningFieldsReadWithoutMessages)
+{
+    state.EnteredTime[0] = 9;
+    const auto readings = read(openingTexts());
+
+    EXPECT_EQ(box.lineCount(), 0);
+    EXPECT_EQ(state.MessageCount, 0);
+    EXPECT_EQ(state.EnteredTime[0], 0.0);
+    EXPECT_EQ(state.TimePresent[0] + state.DistancePresent[0] + state.SpeedPresent, 3);
+    for (int k = 1; k <= motion::kLastPhase; ++k) {
+        EXPECT_EQ(state.TimePresent[k], 0);
+        EXPECT_EQ(state.DistancePresent[k], 0);
+        EXPECT_EQ(readings[motion::endTimeField(k)], FieldReading::Empty);
+    }
+    EXPECT_EQ(readings[motion::kStartSpeedField], FieldReading::Number);
+}
+
+TEST_F(Reading, StartFieldMessagesInFieldOrder)
+{
+    namespace t = motion::text;
+    struct Case {
+        const char *name, *time, *distance, *speed;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"empty start time", "", "0", "0", {std::string(t::kMissingStartTime)}},
+        {"start time with a full stop", "12.5", "0", "0", {std::string(t::kMalformedStartTime)}},
+        {"blanks only are malformed", "0", "   ", "0", {std::string(t::kMalformedStartDistance)}},
+        {"all malformed", "x", "y", "z",
+         {std::string(t::kMalformedStartTime), std::string(t::kMalformedStartDistance),
+          std::string(t::kMalformedStartSpeed)}},
+        {"all empty", "", "", "",
+         {std::string(t::kMissingStartTime), std::string(t::kMissingStartDistance),
+          std::string(t::kMissingStartSpeed)}},
+        {"mixed", "", "1,5x", "",
+         {std::string(t::kMissingStartTime), std::string(t::kMalformedStartDistance),
+          std::string(t::kMissingStartSpeed)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        motion::MotionState fresh{};
+        motion::MessageBox messages;
+        InputTexts texts{};
+        texts[motion::kStartTimeField] = c.time;
+        texts[motion::kStartDistanceField] = c.distance;
+        texts[motion::kStartSpeedField] = c.speed;
+        motion::readInputs(fresh, messages, texts, kGermanSeparators);
+        EXPECT_EQ(messages.lines(), c.lines);
+        EXPECT_EQ(fresh.MessageCount, static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST_F(Reading, MalformedFieldKeepsValueAndFlag)
+{
+    InputTexts texts = openingTexts();
+    texts[motion::endTimeField(1)] = "3";
+    read(texts);
+    ASSERT_EQ(state.EnteredTime[1], 3.0);
+    ASSERT_EQ(state.TimePresent[1], 1);
+
+    texts[motion::endTimeField(1)] = "3x";
+    const auto readings = read(texts);
+    EXPECT_EQ(readings[motion::endTimeField(1)], FieldReading::Malformed);
+    EXPECT_EQ(state.EnteredTime[1], 3.0);
+    EXPECT_EQ(state.TimePresent[1], 1);
+    EXPECT_EQ(box.lineCount(), 0); // phase fields report nothing
+}
+
+TEST_F(Reading, EmptyFieldClearsFlagButKeepsValue)
+{
+    InputTexts texts = openingTexts();
+    texts[motion::endDistanceField(4)] = "1,25E3";
+    texts[motion::kStartSpeedField] = "-7";
+    read(texts);
+    EXPECT_EQ(state.EnteredDistance[4], 1250.0);
+    EXPECT_EQ(state.DistancePresent[4], 1);
+    EXPECT_EQ(state.EnteredSpeed, -7.0);
+
+    texts[motion::endDistanceField(4)] = "";
+    texts[motion::kStartSpeedField] = "";
+    read(texts);
+    EXPECT_EQ(state.EnteredDistance[4], 1250.0);
+    EXPECT_EQ(state.DistancePresent[4], 0);
+    EXPECT_EQ(state.EnteredSpeed, -7.0);
+    EXPECT_EQ(state.SpeedPresent, 0);
+}
+
+TEST_F(Reading, EveryFieldReachesItsOwnValue)
+{
+    InputTexts texts{};
+    std::array<std::string, motion::kInputFieldCount> storage;
+    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+        storage[i] = std::to_string(i + 1);
+        texts[i] = storage[i];
+    }
+    read(texts);
+    for (int k = 0; k <= motion::kLastPhase; ++k) {
+        EXPECT_EQ(state.EnteredTime[k], motion::endTimeField(k) + 1);
+        EXPECT_EQ(state.EnteredDistance[k], motion::endDistanceField(k) + 1);
+    }
+    EXPECT_EQ(state.EnteredSpeed, motion::kStartSpeedField + 1);
+}
+
+TEST_F(Reading, EmptiesTheBoxFirst)
+{
+    box.insert(0, "old");
+    state.MessageCount = 1;
+    InputTexts texts = openingTexts();
+    texts[motion::kStartSpeedField] = "";
+    read(texts);
+    EXPECT_EQ(box.lines(), Lines{std::string(motion::text::kMissingStartSpeed)});
+    EXPECT_EQ(state.MessageCount, 1);
+}

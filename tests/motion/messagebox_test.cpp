@@ -1,0 +1,61 @@
+#include "messagebox.h"
+#include "motionstate.h"
+
+#include <gtest/gtest.h>
+
+using motion::MessageBox;
+using Lines = std::vector<std::string>;
+
+TEST(MessageBox, StartsWithOneEmptyLine)
+{
+    MessageBox box;
+    EXPECT_EQ(box.lines(), Lines{""});
+    EXPECT_EQ(box.line(0), "");
+
+    box.insert(0, "a");
+    box.insert(1, "b");
+    EXPECT_EQ(box.lines(), (Lines{"a", "b", ""}));
+}
+
+TEST(MessageBox, InsertOutsideTheLinesIsDropped)
+{
+    MessageBox box;
+    box.clear();
+    box.insert(3, "lost");
+    box.insert(-1, "lost");
+    EXPECT_EQ(box.lineCount(), 0);
+
+    box.insert(0, "x");
+    box.insert(1, "z");
+    box.insert(1, "y");
+    box.insert(4, "lost");
+    EXPECT_EQ(box.lines(), (Lines{"x", "y", "z"}));
+}
+
+TEST(MessageBox, ReadingAMissingLineGivesEmptyText)
+{
+    MessageBox box;
+    box.clear();
+    EXPECT_EQ(box.line(0), "");
+    box.insert(0, "x");
+    EXPECT_EQ(box.line(0), "x");
+    EXPECT_EQ(box.line(1), "");
+    EXPECT_EQ(box.line(-1), "");
+}
+
+TEST(MessageBox, MessagesAppendInOrderAndCountTheLines)
+{
+    motion::MotionState state{};
+    MessageBox box;
+    box.insert(0, "from before");
+    state.MessageCount = 7;
+
+    motion::startMessages(state, box);
+    EXPECT_EQ(state.MessageCount, 0);
+    EXPECT_EQ(box.lineCount(), 0);
+
+    motion::addMessage(state, box, "first");
+    motion::addMessage(state, box, "second");
+    EXPECT_EQ(box.lines(), (Lines{"first", "second"}));
+    EXPECT_EQ(state.MessageCount, 2);
+}
