@@ -142,14 +142,14 @@ const char *const kValueHeaderText[] = {"Berechnete", "Werte:", "umrech-", "nen 
 constexpr std::string_view kZeroValueText[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
                                                motion::text::kZeroSpeed, motion::text::kZeroAccel};
 
-struct LabelSpec {
+struct LabelEntry {
     Named<QLabel> label;
     int x, y;
     const char *text;
     TextStyle style;
 };
 
-const LabelSpec kSingleLabels[] = {
+const LabelEntry kSingleLabels[] = {
     {CONTROL(Label27), 16, 6, "Eingabetabelle:", TextStyle::Title},
     {CONTROL(Label53), 664, 104, "Hinweis: um eine Phase zu berechnen, muss der Haken links von",
      TextStyle::Regular},
@@ -162,18 +162,18 @@ const LabelSpec kSingleLabels[] = {
 };
 
 // The axis letters stand on the diagrams and let them show through.
-const LabelSpec kAxisLetters[] = {
+const LabelEntry kAxisLetters[] = {
     {CONTROL(Label30), 16, 430, "v", TextStyle::Bold},
     {CONTROL(Label52), 16, 694, "a", TextStyle::Bold},
 };
 
-struct ButtonSpec {
+struct ButtonEntry {
     Named<QPushButton> button;
     int x, y;
     const char *caption;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonEntry kButtons[] = {
     {CONTROL(Button1), 368, 102, "Berechnen"},
     {CONTROL(Button2), 368, 134, "Alles Löschen"},
     {CONTROL(Button3), 520, 102, "Diagramme"},
@@ -254,10 +254,10 @@ void TForm1::createControls()
     build.image(&TForm1::Imagevt, "Imagevt", 4, 430, diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     build.image(&TForm1::Imageat, "Imageat", 4, 694, diagrams::kDiagramWidth, diagrams::kDiagramHeight);
 
-    for (const LabelSpec &spec : kSingleLabels)
-        build.label(spec.label, spec.x, spec.y, QString::fromUtf8(spec.text), spec.style);
-    for (const LabelSpec &spec : kAxisLetters)
-        build.label(spec.label, spec.x, spec.y, QString::fromUtf8(spec.text), spec.style, false);
+    for (const LabelEntry &entry : kSingleLabels)
+        build.label(entry.label, entry.x, entry.y, QString::fromUtf8(entry.text), entry.style);
+    for (const LabelEntry &entry : kAxisLetters)
+        build.label(entry.label, entry.x, entry.y, QString::fromUtf8(entry.text), entry.style, false);
 
     for (int c = 0; c < kColumnCount; ++c) {
         const InputColumn &in = kInputColumns[c];
@@ -298,10 +298,10 @@ void TForm1::createControls()
             build.unitBox(out.box[row], kDisplayBoxX[c], kValueRowY[row], kRowQuantity[row]);
     }
 
-    for (const ButtonSpec &spec : kButtons) {
-        auto *button = build.add(spec.button, new QPushButton(QString::fromUtf8(spec.caption), content));
+    for (const ButtonEntry &entry : kButtons) {
+        auto *button = build.add(entry.button, new QPushButton(QString::fromUtf8(entry.caption), content));
         button->setFont(styleFont(TextStyle::Bold));
-        button->setGeometry(spec.x, spec.y + kContentTop, 121, 25);
+        button->setGeometry(entry.x, entry.y + kContentTop, 121, 25);
         // Enter and Escape trigger no command.
         button->setAutoDefault(false);
         button->setDefault(false);
