@@ -248,3 +248,20 @@ TEST(MainWindowLocale, FullStopLocaleReadsFullStops)
     EXPECT_EQ(form.motionState().EnteredTime[0], 12.5);
     EXPECT_EQ(form.Memo1->toPlainText(), qs(motion::text::kMalformedStartDistance));
 }
+
+TEST_F(OpenWindow, UnitBoxesCompleteFromTheirListAndKeepTwoItems)
+{
+    QComboBox *box = form->ComboBox2;
+    ASSERT_NE(box->completer(), nullptr);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "k");
+    EXPECT_EQ(box->currentText(), "km");
+
+    // Any text may stand in a unit box; Enter does not add it to the list.
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "xyz");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "xyz");
+    EXPECT_EQ(box->count(), 2);
+}
