@@ -1,0 +1,10 @@
+#include "numbertext.h"
+
+namespace motion {
+
+std::string formatNumberText(long double, int, const Separators &)
+{
+    return {};
+}
+
+} // namespace motion
