@@ -15,7 +15,7 @@ case "$mode" in
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fontconfig fonts-liberation2
-          libgtest-dev libgmock-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()
 for package in "${packages[@]}"; do

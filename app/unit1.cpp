@@ -1,16 +1,31 @@
 #include "unit1.h"
 
+#include "apptitle.h"
+#include "displayunits.h"
 #include "formfont.h"
 #include "inputreading.h"
+#include "kinematics.h"
+#include "phasechecks.h"
+#include "reset.h"
+#include "texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
 namespace {
 
 const QColor kMalformedFieldColour(255, 0, 0);
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void setFieldColour(QLineEdit *field, const QColor &colour)
 {
@@ -19,7 +34,15 @@ void setFieldColour(QLineEdit *field, const QColor &colour)
     field->setPalette(palette);
 }
 
+// Labels size themselves to their text, as they did when created.
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
 } // namespace
+
 
 TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     : QMainWindow(parent), m_separators(separators)
@@ -61,11 +84,15 @@ void TForm1::FormCreate()
     motion::clearPhaseReady(m_state);
 }
 
+// "Berechnen": read, convert, check, compute and fill the value table. An
+// overflow stops the chain where it happens.
 void TForm1::Button1Click()
 {
     m_messages.clear();
     motion::clearPhaseReady(m_state);
     ReadInputs();
+    if (NormalizeUnits())
+        CheckPhases();
     showMessages();
 }
 
@@ -89,10 +116,100 @@ void TForm1::ReadInputs()
     }
 }
 
+bool TForm1::NormalizeUnits()
+{
+    std::array<std::string, motion::kInputFieldCount> texts;
+    motion::UnitTexts views;
+    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+        texts[i] = m_inputUnitBoxes[i]->currentText().toStdString();
+        views[i] = texts[i];
+    }
+    if (motion::normalizeUnits(m_state, views) == motion::Outcome::Overflow) {
+        reportOverflow();
+        return false;
+    }
+    return true;
+}
+
+void TForm1::CheckPhases()
+{
+    motion::PhaseTicks ticks{};
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        ticks[k] = m_phaseSwitches[k]->isChecked();
+    motion::checkPhases(m_state, m_messages, ticks);
+    ComputePhases();
+}
+
+void TForm1::ComputePhases()
+{
+    if (motion::computePhases(m_state) == motion::Outcome::Overflow) {
+        reportOverflow();
+        return;
+    }
+    ShowValueTable();
+}
+
+void TForm1::ShowValueTable()
+{
+    const motion::ValueTableTexts texts = motion::valueTableTexts(m_state, m_separators);
+    for (int i = 0; i < motion::kValueLabelCount; ++i)
+        setCaption(m_valueLabels[i], QString::fromStdString(texts[i]));
+}
+
+void TForm1::reportOverflow()
+{
+    showMessages();
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), qs(motion::text::kFloatingPointOverflow),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
 void TForm1::showMessages()
 {
     QStringList lines;
     for (const std::string &line : m_messages.lines())
         lines << QString::fromStdString(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// "Alles Löschen": a blank exercise. Field colours, unit boxes and presence
+// flags stay as they are.
+void TForm1::Button2Click()
+{
+    motion::startMessages(m_state, m_messages);
+    showMessages();
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        m_phaseSwitches[k]->setChecked(false);
+    for (QLineEdit *field : {Edit1, Edit2, Edit3})
+        field->setText(QStringLiteral("0"));
+    for (QLineEdit *field : {Edit5, Edit6, Edit9, Edit10, Edit13, Edit14, Edit17, Edit18, Edit21, Edit22})
+        field->clear();
+    motion::resetValues(m_state);
+
+    const std::string_view zero[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
+                                     motion::text::kZeroSpeed, motion::text::kZeroAccel};
+    for (int i = 0; i < motion::kValueLabelCount; ++i) {
+        // Three start labels (time, distance, speed), then four per phase.
+        const int row = i < 3 ? i : (i - 3) % 4;
+        setCaption(m_valueLabels[i], qs(zero[row]));
+    }
+}
+
+// The start units carry over to all five phases; nothing is recomputed.
+void TForm1::ComboBox1Change()
+{
+    for (QComboBox *box : {ComboBox5, ComboBox9, ComboBox13, ComboBox17, ComboBox21})
+        box->setEditText(ComboBox1->currentText());
+}
+
+void TForm1::ComboBox2Change()
+{
+    for (QComboBox *box : {ComboBox6, ComboBox10, ComboBox14, ComboBox18, ComboBox22})
+        box->setEditText(ComboBox2->currentText());
+}
+
+void TForm1::showInDisplayUnit(QComboBox *box, QLabel *label, motion::Quantity quantity, double value)
+{
+    setCaption(label, QString::fromStdString(motion::displayUnitText(
+                          quantity, box->currentText().toStdString(), value, m_separators)));
 }

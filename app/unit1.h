@@ -3,6 +3,7 @@
 #include "messagebox.h"
 #include "motionstate.h"
 #include "separators.h"
+#include "units.h"
 
 #include <QMainWindow>
 
@@ -74,6 +75,15 @@ protected:
 
 private slots:
     void Button1Click();
+    void Button2Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox4Change(); void ComboBox8Change(); void ComboBox12Change();
+    void ComboBox16Change(); void ComboBox20Change(); void ComboBox24Change();
+    void ComboBox32Change(); void ComboBox36Change(); void ComboBox40Change();
+    void ComboBox48Change(); void ComboBox49Change(); void ComboBox50Change();
+    void ComboBox52Change(); void ComboBox53Change(); void ComboBox54Change();
+    void ComboBox56Change(); void ComboBox57Change(); void ComboBox58Change();
 
 private:
     void createControls();
@@ -84,7 +94,13 @@ private:
     void FormCreate();
 
     void ReadInputs();
+    bool NormalizeUnits();
+    void CheckPhases();
+    void ComputePhases();
+    void ShowValueTable();
+    void reportOverflow();
     void showMessages();
+    void showInDisplayUnit(QComboBox *box, QLabel *label, motion::Quantity quantity, double value);
 
     motion::Separators m_separators;
     motion::MotionState m_state{};
@@ -92,5 +108,10 @@ private:
     QScrollArea *m_clientArea = nullptr;
     // The thirteen input fields in the order the calculation reads them.
     std::array<QLineEdit *, 13> m_inputFields{};
+    // Their input unit boxes, in the same order.
+    std::array<QComboBox *, 13> m_inputUnitBoxes{};
+    std::array<QCheckBox *, 6> m_phaseSwitches{}; // element k: phase k
+    // The value labels in the order the value table is written.
+    std::array<QLabel *, 23> m_valueLabels{};
     bool m_shown = false;
 };

@@ -320,6 +320,12 @@ void TForm1::createControls()
 
     m_inputFields = {Edit1, Edit5, Edit9, Edit13, Edit17, Edit21, Edit2,
                      Edit6, Edit10, Edit14, Edit18, Edit22, Edit3};
+    m_inputUnitBoxes = {ComboBox1, ComboBox5,  ComboBox9,  ComboBox13, ComboBox17, ComboBox21, ComboBox2,
+                        ComboBox6, ComboBox10, ComboBox14, ComboBox18, ComboBox22, ComboBox3};
+    m_phaseSwitches = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    m_valueLabels = {Label40, Label71, Label73, Label85,  Label86,  Label87,  Label88,  Label89,
+                     Label90, Label91, Label92, Label93,  Label94,  Label95,  Label96,  Label97,
+                     Label98, Label99, Label100, Label101, Label102, Label103, Label104};
 
     QWidget *const tabOrder[] = {
         Edit1,      Edit2,      Edit3,      Edit5,      Edit6,      Edit9,      Edit10,

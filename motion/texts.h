@@ -24,3 +24,20 @@ inline constexpr std::string_view kZeroSpeed = "0,0000 m/s";
 inline constexpr std::string_view kZeroAccel = "0,0000 m/s²";
 
 } // namespace motion::text
+
+#include <string>
+
+namespace motion::text {
+
+inline constexpr std::string_view kNegativeStartTime =
+    "Die Anfangszeit ist negativ. Die Anfangszeit muss mindestens 0 sein.";
+
+// The phase messages name their phase by its digit.
+std::string bothEntriesMissing(int phase);
+std::string oneEntryMissing(int phase);
+std::string noTimePassed(int phase);
+std::string previousPhaseNotActive(int phase);
+
+inline constexpr std::string_view kFloatingPointOverflow = "Gleitkommaüberlauf.";
+
+} // namespace motion::text

@@ -27,4 +27,38 @@ constexpr UnitNames unitNames(Quantity quantity)
     return {"m/s", "km/h"};
 }
 
+inline constexpr std::string_view kAccelerationUnit = "m/s²";
+
+// 1 h = 3600 s, 1 km = 1000 m, 1 m/s = 3.6 km/h. The conversions run in long
+// double, where 3.6 is the long double nearest to 3.6.
+inline constexpr long double kSecondsPerHour = 3600.0L;
+inline constexpr long double kMetresPerKilometre = 1000.0L;
+inline constexpr long double kKilometresPerHourPerMetrePerSecond = 3.6L;
+
+constexpr long double toBaseUnit(Quantity quantity, long double alternativeValue)
+{
+    switch (quantity) {
+    case Quantity::Time:
+        return alternativeValue * kSecondsPerHour;
+    case Quantity::Distance:
+        return alternativeValue * kMetresPerKilometre;
+    case Quantity::Speed:
+        break;
+    }
+    return alternativeValue / kKilometresPerHourPerMetrePerSecond;
+}
+
+constexpr long double toAlternativeUnit(Quantity quantity, long double baseValue)
+{
+    switch (quantity) {
+    case Quantity::Time:
+        return baseValue / kSecondsPerHour;
+    case Quantity::Distance:
+        return baseValue / kMetresPerKilometre;
+    case Quantity::Speed:
+        break;
+    }
+    return baseValue * kKilometresPerHourPerMetrePerSecond;
+}
+
 } // namespace motion

@@ -1,0 +1,108 @@
+#include "kinematics.h"
+#include "motionstate.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+using motion::MotionState;
+using motion::Outcome;
+
+namespace {
+
+// Start values 0 s, 0 m, 0 m/s, then phase end times and distances.
+MotionState fivePhases(std::array<double, 6> times, std::array<double, 6> distances)
+{
+    MotionState state{};
+    for (int k = 0; k <= 5; ++k) {
+        state.Time[k] = times[k];
+        state.Distance[k] = distances[k];
+        state.PhaseReady[k] = k > 0;
+    }
+    return state;
+}
+
+} // namespace
+
+TEST(ComputePhases, FivePhasesChainTheirSpeeds)
+{
+    MotionState state = fivePhases({0, 10, 20, 30, 40, 50}, {0, 100, 300, 450, 500, 500});
+    ASSERT_EQ(motion::computePhases(state), Outcome::Done);
+
+    const double accel[] = {2, 0, -1, -1, 0};
+    const double speed[] = {20, 20, 10, 0, 0};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(state.Accel[k], accel[k - 1]) << "phase " << k;
+        EXPECT_EQ(state.Speed[k], speed[k - 1]) << "phase " << k;
+    }
+
+    const motion::ValueTableTexts texts = motion::valueTableTexts(state, motion::kGermanSeparators);
+    const motion::ValueTableTexts expected = {
+        "0,0000 s",  "0,0000 m",   "0,0000 m/s",  "10,0000 s", "100,0000 m", "20,0000 m/s",
+        "2,0000 m/s²", "20,0000 s", "300,0000 m",  "20,0000 m/s", "0,0000 m/s²", "30,0000 s",
+        "450,0000 m", "10,0000 m/s", "-1,0000 m/s²", "40,0000 s", "500,0000 m", "0,0000 m/s",
+        "-1,0000 m/s²", "50,0000 s", "500,0000 m", "0,0000 m/s", "0,0000 m/s²"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(ComputePhases, DurationCountsFromThePreviousEnd)
+{
+    MotionState state{};
+    state.Time = {5, 15, 0, 0, 0, 0};
+    state.Distance[1] = 100;
+    state.PhaseReady[1] = true;
+    ASSERT_EQ(motion::computePhases(state), Outcome::Done);
+    EXPECT_EQ(state.Accel[1], 2);
+    EXPECT_EQ(state.Speed[1], 20);
+}
+
+TEST(ComputePhases, PhaseThatIsNotReadyKeepsItsValuesAndPassesItsSpeedOn)
+{
+    MotionState state = fivePhases({0, 10, 20, 0, 0, 0}, {0, 100, 300, 0, 0, 0});
+    state.PhaseReady = {false, false, true, false, false, false};
+    state.Accel[1] = 7;
+    state.Speed[1] = 4; // left over from an earlier calculation
+    ASSERT_EQ(motion::computePhases(state), Outcome::Done);
+    EXPECT_EQ(state.Accel[1], 7);
+    EXPECT_EQ(state.Speed[1], 4);
+    // From 100 m at 4 m/s to 300 m in 10 s.
+    EXPECT_EQ(state.Accel[2], 3.2);
+    EXPECT_EQ(state.Speed[2], 36);
+}
+
+TEST(ComputePhases, ResultsAreRoundedOnceFromLongDouble)
+{
+    // 1/3 m in 1 s from rest: a = 2/3 in one rounding, and v uses the stored a.
+    MotionState state{};
+    state.Time[1] = 1;
+    state.Distance[1] = 1.0 / 3;
+    state.PhaseReady[1] = true;
+    ASSERT_EQ(motion::computePhases(state), Outcome::Done);
+    EXPECT_EQ(state.Accel[1], static_cast<double>(2.0L * static_cast<long double>(1.0 / 3)));
+    EXPECT_EQ(state.Speed[1], state.Accel[1]);
+}
+
+TEST(ComputePhases, OverflowStopsAtTheStoreThatOverflowed)
+{
+    // The acceleration overflows in phase 2; phase 3 is not computed.
+    MotionState state = fivePhases({0, 1, 1 + 1e-10, 3, 0, 0}, {0, 1, 1e300, 5, 0, 0});
+    state.PhaseReady = {false, true, true, true, false, false};
+    state.Accel = {0, 0, -5, -6, 0, 0};
+    state.Speed = {0, 0, -5, -6, 0, 0};
+    EXPECT_EQ(motion::computePhases(state), Outcome::Overflow);
+    EXPECT_EQ(state.Accel[1], 2);
+    EXPECT_EQ(state.Accel[2], -5);
+    EXPECT_EQ(state.Speed[2], -5);
+    EXPECT_EQ(state.Accel[3], -6);
+
+    // The acceleration fits, the end speed does not.
+    MotionState fast{};
+    fast.Time[1] = 1;
+    fast.Speed[0] = 1e308;
+    fast.Distance[1] = DBL_MAX;
+    fast.Speed[1] = -1;
+    fast.PhaseReady[1] = true;
+    EXPECT_EQ(motion::computePhases(fast), Outcome::Overflow);
+    EXPECT_EQ(fast.Accel[1], static_cast<double>((static_cast<long double>(DBL_MAX) - 1e308L) * 2));
+    EXPECT_EQ(fast.Speed[1], -1);
+}

@@ -1,0 +1,186 @@
+#include "inputreading.h"
+#include "messagebox.h"
+#include "phasechecks.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+using motion::MotionState;
+using motion::Outcome;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+motion::UnitTexts baseUnits()
+{
+    motion::UnitTexts units;
+    for (int k = 0; k <= motion::kLastPhase; ++k) {
+        units[motion::endTimeField(k)] = "s";
+        units[motion::endDistanceField(k)] = "m";
+    }
+    units[motion::kStartSpeedField] = "m/s";
+    return units;
+}
+
+} // namespace
+
+TEST(NormalizeUnits, OnlyTheExactAlternativeTextConverts)
+{
+    struct Case {
+        const char *name;
+        int field;
+        std::string_view unit;
+        double entered, expected;
+    };
+    const Case cases[] = {
+        {"start time in hours", motion::kStartTimeField, "h", 2, 7200},
+        {"phase time in hours", motion::endTimeField(1), "h", 3, 10800},
+        {"capital H is seconds", motion::endTimeField(2), "H", 3, 3},
+        {"empty text is seconds", motion::endTimeField(5), "", 3, 3},
+        {"kilometres", motion::endDistanceField(4), "km", 1.5, 1500},
+        {"km with a blank is metres", motion::endDistanceField(3), "km ", 1.5, 1.5},
+        {"another quantity's unit is the base unit", motion::kStartDistanceField, "h", 4, 4},
+        {"km/h to m/s", motion::kStartSpeedField, "km/h", 36, 10},
+        {"km/h rounded once", motion::kStartSpeedField, "km/h", 1, 0.27777777777777779},
+        {"KM/H is m/s", motion::kStartSpeedField, "KM/H", 36, 36},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionState state{};
+        double *entered = c.field == motion::kStartSpeedField ? &state.EnteredSpeed
+                          : c.field < motion::kStartDistanceField
+                              ? &state.EnteredTime[c.field]
+                              : &state.EnteredDistance[c.field - motion::kStartDistanceField];
+        *entered = c.entered;
+        motion::UnitTexts units = baseUnits();
+        units[c.field] = c.unit;
+        ASSERT_EQ(motion::normalizeUnits(state, units), Outcome::Done);
+        const double result = c.field == motion::kStartSpeedField ? state.Speed[0]
+                              : c.field < motion::kStartDistanceField
+                                  ? state.Time[c.field]
+                                  : state.Distance[c.field - motion::kStartDistanceField];
+        EXPECT_EQ(result, c.expected);
+    }
+}
+
+TEST(NormalizeUnits, ConvertsEveryValueWhateverItsPresence)
+{
+    MotionState state{};
+    state.EnteredTime[4] = 2; // left over from an earlier reading
+    state.TimePresent[4] = 0;
+    state.Time[4] = 99;
+    motion::UnitTexts units = baseUnits();
+    units[motion::endTimeField(4)] = "h";
+    ASSERT_EQ(motion::normalizeUnits(state, units), Outcome::Done);
+    EXPECT_EQ(state.Time[4], 7200);
+}
+
+TEST(NormalizeUnits, OverflowStopsAtTheValueThatOverflowed)
+{
+    MotionState state{};
+    state.Time.fill(-1);
+    state.Distance.fill(-1);
+    state.Speed[0] = -1;
+    state.EnteredTime = {1, 2, 1e305, 4, 5, 6};
+    motion::UnitTexts units = baseUnits();
+    units[motion::endTimeField(2)] = "h";
+
+    EXPECT_EQ(motion::normalizeUnits(state, units), Outcome::Overflow);
+    EXPECT_EQ(state.Time[1], 2);  // converted before
+    EXPECT_EQ(state.Time[2], -1); // keeps its value
+    EXPECT_EQ(state.Time[3], -1); // not reached
+    EXPECT_EQ(state.Distance[0], -1);
+    EXPECT_EQ(state.Speed[0], -1);
+
+    // The largest times and distances that still convert.
+    state.EnteredTime[2] = DBL_MAX / 3600;
+    state.EnteredDistance[5] = 2e305;
+    units[motion::endDistanceField(5)] = "km";
+    EXPECT_EQ(motion::normalizeUnits(state, units), Outcome::Overflow);
+    EXPECT_EQ(state.Distance[5], -1);
+    EXPECT_EQ(state.Distance[4], 0);
+}
+
+TEST(CheckPhases, MessagesAndReadyPhases)
+{
+    namespace t = motion::text;
+    struct Phase {
+        bool ticked;
+        double time;
+        int timePresent, distancePresent;
+    };
+    struct Case {
+        const char *name;
+        double startTime;
+        int startPresent; // how many of the three start fields read
+        Phase phases[5];
+        Lines lines;
+        std::array<bool, 5> ready;
+    };
+    const Phase off{false, 0, 0, 0};
+    const Case cases[] = {
+        {"negative start time examines no phase", -3, 3,
+         {{true, 0, 0, 0}, {true, 5, 1, 1}, off, off, off},
+         {std::string(t::kNegativeStartTime)}, {}},
+        {"negative zero start time passes", -0.0, 3, {{true, 5, 1, 1}, off, off, off, off}, {}, {true}},
+        {"phase 2 without phase 1", 0, 3, {{false, 5, 1, 1}, {true, 10, 1, 1}, off, off, off},
+         {t::previousPhaseNotActive(2)}, {}},
+        {"the tick counts, not the readiness", 0, 3, {{true, 0, 1, 1}, {true, 10, 1, 1}, off, off, off},
+         {t::noTimePassed(1)}, {false, true}},
+        {"end time below the start", 7, 3, {{true, 5, 1, 1}, off, off, off, off}, {t::noTimePassed(1)}, {}},
+        {"one entry missing", 0, 3, {{true, 5, 1, 0}, off, off, off, off}, {t::oneEntryMissing(1)}, {}},
+        {"both missing, old end time passes", 0, 3, {{true, 5, 0, 0}, off, off, off, off},
+         {t::bothEntriesMissing(1)}, {}},
+        {"both missing right after start", 0, 3, {{true, 0, 0, 0}, off, off, off, off},
+         {t::noTimePassed(1)}, {}},
+        {"missing start field: not ready, no message", 0, 2, {{true, 5, 1, 1}, off, off, off, off}, {}, {}},
+        {"all five ready", 0, 3,
+         {{true, 1, 1, 1}, {true, 2, 1, 1}, {true, 3, 1, 1}, {true, 4, 1, 1}, {true, 5, 1, 1}},
+         {}, {true, true, true, true, true}},
+        {"one line per phase", 0, 3,
+         {{true, 0, 1, 1}, {true, 2, 0, 1}, {false, 3, 1, 1}, {true, 4, 0, 0}, {true, 3, 1, 1}},
+         {t::noTimePassed(1), t::oneEntryMissing(2), t::previousPhaseNotActive(4), t::noTimePassed(5)},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionState state{};
+        motion::MessageBox box;
+        motion::startMessages(state, box);
+        state.Time[0] = c.startTime;
+        state.TimePresent[0] = 1;
+        state.DistancePresent[0] = c.startPresent >= 2;
+        state.SpeedPresent = c.startPresent >= 3;
+        motion::PhaseTicks ticks{};
+        for (int k = 1; k <= 5; ++k) {
+            const Phase &p = c.phases[k - 1];
+            ticks[k] = p.ticked;
+            state.Time[k] = p.time;
+            state.TimePresent[k] = p.timePresent;
+            state.DistancePresent[k] = p.distancePresent;
+        }
+        motion::checkPhases(state, box, ticks);
+        EXPECT_EQ(box.lines(), c.lines);
+        EXPECT_EQ(state.MessageCount, static_cast<int>(c.lines.size()));
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(state.PhaseReady[k], c.ready[k - 1]) << "phase " << k;
+    }
+}
+
+TEST(CheckPhases, MessageTextsNameTheirPhase)
+{
+    namespace t = motion::text;
+    EXPECT_EQ(t::bothEntriesMissing(1),
+              "Es fehlen für die Zeit (t) und den zurückgelegten Weg (s) die Einträge in der Phase 1.");
+    EXPECT_EQ(t::oneEntryMissing(4),
+              "Es fehlt ein Eintrag in der Phase 4. Es müssen beide Werte für Zeit (t) und Weg (s) "
+              "eingetragen werden");
+    EXPECT_EQ(t::noTimePassed(5), "Es ist keine Zeit während der Phase 5 vergangen. Daher kann weder "
+                                  "Geschwindigkeit noch Beschleunigung berechnet werden.");
+    EXPECT_EQ(t::previousPhaseNotActive(2),
+              "Die Phase 1 ist nicht aktiviert. Bitte setzen Sie den Haken links von \"Phase 1\".");
+    EXPECT_EQ(t::previousPhaseNotActive(5),
+              "Die Phase 4 ist nicht aktiviert. Bitte setzen Sie den Haken links von \"Phase 4\".");
+}

@@ -1,0 +1,10 @@
+#include "apptitle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString applicationTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The caption of the program's message boxes: the program file's name without
+// its extension, its first character as it is and the rest in lower case.
+QString applicationTitle();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace motion {
+
+struct MotionState;
+
+// Back to a blank exercise: entered and computed values zero, no phase
+// ready. Presence flags, sorted copies and scales stay as they are.
+void resetValues(MotionState &state);
+
+} // namespace motion

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cmath>
+
+namespace motion {
+
+// Intermediate results are held in long double (64-bit mantissa) and rounded
+// to double only when stored. A result beyond the double range is an overflow:
+// the target keeps its value and the caller stops.
+inline bool storeResult(double &target, long double value)
+{
+    const double rounded = static_cast<double>(value);
+    if (!std::isfinite(rounded))
+        return false;
+    target = rounded;
+    return true;
+}
+
+} // namespace motion

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+// What a modal message box showed before the test answered it.
+struct SeenMessageBox {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs `action` and answers the first message box it opens with `answer`.
+inline SeenMessageBox answerMessageBox(const std::function<void()> &action,
+                                       QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    SeenMessageBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen.shown)
+            return;
+        seen = {true, box->windowTitle(), box->text(), box->icon()};
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+    });
+    poll.start();
+    action();
+    return seen;
+}

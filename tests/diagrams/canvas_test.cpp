@@ -1,0 +1,556 @@
+#include "canvas.h"
+#include "picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using diagrams::Canvas;
+using diagrams::Colour;
+using diagrams::kBlack;
+using diagrams::kRed;
+using diagrams::kWhite;
+using diagrams::Point;
+using picture::matches;
+using picture::Picture;
+
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr Colour kBlue = 0x0000FF;
+constexpr Colour kGreen = 0x00FF00;
+
+std::string describe(Point from, Point to)
+{
+    std::ostringstream text;
+    text << '(' << from.x << ", " << from.y << ") -> (" << to.x << ", " << to.y << ')';
+    return text.str();
+}
+
+void drawLine(Canvas &canvas, Point from, Point to)
+{
+    canvas.moveTo(from.x, from.y);
+    canvas.lineTo(to.x, to.y);
+}
+
+// ---------------------------------------------------------------------------
+// The buffer handed to the window
+
+TEST(CanvasTest, StartsWhiteWithBlackPenWhiteBrushAtOrigin)
+{
+    const Canvas canvas(7, 5);
+    EXPECT_TRUE(matches(canvas, Picture(7, 5, kWhite)));
+    EXPECT_EQ(canvas.penColour(), kBlack);
+    EXPECT_EQ(canvas.penWidth(), 1);
+    EXPECT_EQ(canvas.brushColour(), kWhite);
+    EXPECT_EQ(canvas.penPosition(), (Point{0, 0}));
+}
+
+TEST(CanvasTest, BitsAreOpaqueRowsOfRgbWords)
+{
+    Canvas canvas(7, 5);
+    canvas.fill(0x123456);
+    canvas.setPixel(2, 3, kRed);
+    canvas.setPixel(7, 0, kBlack);  // outside: dropped, not wrapped to row 1
+    canvas.setPixel(-1, 1, kBlack); // outside: dropped, not wrapped to row 0
+
+    ASSERT_EQ(canvas.pixels().size(), 35u);
+    EXPECT_EQ(canvas.bits(), canvas.pixels().data());
+    for (std::size_t i = 0; i < canvas.pixels().size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(canvas.bits()[i], i == 3 * 7 + 2 ? 0xFFFF0000u : 0xFF123456u);
+    }
+    EXPECT_EQ(canvas.pixel(2, 3), kRed);
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+TEST(LineTest, StraightLinesRunFromStartUpToEnd)
+{
+    struct Case {
+        const char *name;
+        Point from;
+        Point to;
+        std::function<void(Picture &)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"rightwards", {2, 3}, {7, 3}, [](Picture &p) { p.row(3, 2, 6, kBlack); }},
+        {"leftwards", {7, 3}, {2, 3}, [](Picture &p) { p.row(3, 7, 3, kBlack); }},
+        {"downwards", {4, 1}, {4, 6}, [](Picture &p) { p.column(4, 1, 5, kBlack); }},
+        {"upwards", {4, 6}, {4, 1}, [](Picture &p) { p.column(4, 6, 2, kBlack); }},
+        {"one pixel", {4, 4}, {5, 4}, [](Picture &p) { p.pixel(4, 4, kBlack); }},
+        {"zero length", {4, 4}, {4, 4}, [](Picture &) {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(10, 8);
+        drawLine(canvas, c.from, c.to);
+        Picture expected(10, 8);
+        c.expect(expected);
+        EXPECT_TRUE(matches(canvas, expected));
+        EXPECT_EQ(canvas.penPosition(), c.to);
+    }
+}
+
+TEST(LineTest, MoveToDrawsNothing)
+{
+    Canvas canvas(10, 8);
+    canvas.moveTo(3, 4);
+    canvas.moveTo(-5, 100);
+    EXPECT_TRUE(matches(canvas, Picture(10, 8)));
+    EXPECT_EQ(canvas.penPosition(), (Point{-5, 100}));
+}
+
+// One pixel per step of the longer axis, on the nearest row or column; an
+// exact half goes up or left whichever way the line runs.
+TEST(LineTest, DiagonalsTakeNearestPixelWithHalvesUpOrLeft)
+{
+    struct Case {
+        Point from;
+        Point to;
+        std::vector<Point> pixels;
+    };
+    const std::vector<Case> cases = {
+        {{10, 10}, {14, 11}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}}},
+        {{10, 10}, {11, 14}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}}},
+        {{10, 10}, {9, 14}, {{10, 10}, {10, 11}, {9, 12}, {9, 13}}},
+        {{10, 10}, {6, 11}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}}},
+        {{10, 10}, {6, 9}, {{10, 10}, {9, 10}, {8, 9}, {7, 9}}},
+        {{10, 10}, {9, 6}, {{10, 10}, {10, 9}, {9, 8}, {9, 7}}},
+        {{10, 10}, {11, 6}, {{10, 10}, {10, 9}, {10, 8}, {11, 7}}},
+        {{10, 10}, {14, 9}, {{10, 10}, {11, 10}, {12, 9}, {13, 9}}},
+        {{10, 10}, {13, 13}, {{10, 10}, {11, 11}, {12, 12}}},
+        {{10, 10}, {7, 13}, {{10, 10}, {9, 11}, {8, 12}}},
+        {{10, 10}, {17, 13}, {{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 12}, {15, 12}, {16, 13}}},
+        // The first line reversed: the same pixels between the ends.
+        {{14, 11}, {10, 10}, {{14, 11}, {13, 11}, {12, 10}, {11, 10}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(describe(c.from, c.to));
+        Canvas canvas(20, 20);
+        drawLine(canvas, c.from, c.to);
+        EXPECT_TRUE(matches(canvas, Picture(20, 20).pixels(c.pixels, kBlack)));
+    }
+}
+
+// The rule stated pixel by pixel: step i of n along the longer axis lies on
+// the row (or column) nearest to the exact line, an exact half going to the
+// smaller coordinate. Checked for every line between two points of a grid,
+// which covers all directions, both ways round, with and without ties.
+TEST(LineTest, EveryShortLineFollowsNearestPixelRule)
+{
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { // b > 0
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
+    const auto expectedLine = [&](Point from, Point to) {
+        const std::int64_t dx = to.x - from.x;
+        const std::int64_t dy = to.y - from.y;
+        const bool across = std::abs(dx) >= std::abs(dy);
+        const std::int64_t n = across ? std::abs(dx) : std::abs(dy);
+        std::vector<Point> result;
+        for (std::int64_t i = 0; i < n; ++i) {
+            // The minor coordinate times n, exactly.
+            const std::int64_t major = (across ? from.x : from.y) + (across ? dx : dy) / n * i;
+            const std::int64_t scaled = (across ? from.y : from.x) * n + (across ? dy : dx) * i;
+            const std::int64_t minor = ceilDiv(2 * scaled - n, 2 * n);
+            result.push_back(across ? Point{int(major), int(minor)}
+                                    : Point{int(minor), int(major)});
+        }
+        return result;
+    };
+
+    constexpr int kSize = 9;
+    int failures = 0;
+    for (int fromIndex = 0; fromIndex < kSize * kSize && failures < 3; ++fromIndex) {
+        for (int toIndex = 0; toIndex < kSize * kSize && failures < 3; ++toIndex) {
+            const Point from{fromIndex % kSize, fromIndex / kSize};
+            const Point to{toIndex % kSize, toIndex / kSize};
+            Canvas canvas(kSize, kSize);
+            drawLine(canvas, from, to);
+            Picture expected(kSize, kSize);
+            expected.pixels(expectedLine(from, to), kBlack);
+            const testing::AssertionResult result = matches(canvas, expected);
+            if (!result) {
+                ++failures;
+                ADD_FAILURE() << describe(from, to) << ": " << result.message();
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The pixels the diagrams rely on
+
+// Frame, value axis and arrow head of an empty diagram. The axis line splits
+// the head; the fill from (4, 10) must blacken only the part left of it,
+// held in by the head's diagonal edges.
+TEST(DiagramPixelsTest, EmptyDiagram)
+{
+    Canvas canvas(1000, 230);
+    canvas.fill(kRed); // whatever was drawn before
+    canvas.setBrushColour(kWhite);
+    canvas.rectangle(0, 0, 1000, 230);
+    canvas.setPenColour(kBlack);
+    canvas.moveTo(5, 225);
+    canvas.lineTo(5, 5);
+    canvas.lineTo(2, 12);
+    canvas.lineTo(8, 12);
+    canvas.lineTo(5, 5);
+    canvas.setBrushColour(kBlack);
+    canvas.floodFill(4, 10, kBlack);
+
+    Picture expected(1000, 230);
+    expected.row(0, 0, 999, kBlack).row(229, 0, 999, kBlack);
+    expected.column(0, 0, 229, kBlack).column(999, 0, 229, kBlack);
+    expected.column(5, 6, 225, kBlack);
+    expected.pixels({{5, 5}, {5, 6}, {4, 7}, {4, 8}, {3, 9}, {3, 10}, {2, 11}}, kBlack);
+    expected.row(12, 2, 7, kBlack);
+    expected.pixels({{8, 12}, {8, 11}, {7, 10}, {7, 9}, {6, 8}, {6, 7}, {5, 6}}, kBlack);
+    expected.pixels({{4, 9}, {4, 10}, {3, 11}, {4, 11}}, kBlack); // the filled left part
+    EXPECT_TRUE(matches(canvas, expected));
+    EXPECT_EQ(canvas.penPosition(), (Point{5, 5}));
+}
+
+// Time axis with the outline of its arrow head at several zero levels, some
+// of them partly outside the image.
+TEST(DiagramPixelsTest, TimeAxisWithArrowHead)
+{
+    for (const int zero : {225, 120, 15, 1, 228, -2}) {
+        SCOPED_TRACE(zero);
+        Canvas canvas(1000, 230);
+        canvas.moveTo(5, zero);
+        canvas.lineTo(995, zero);
+        canvas.lineTo(988, zero - 3);
+        canvas.lineTo(988, zero + 3);
+        canvas.lineTo(995, zero);
+
+        Picture expected(1000, 230);
+        expected.row(zero, 5, 994, kBlack);
+        expected.pixels({{995, zero},
+                         {994, zero},
+                         {993, zero - 1},
+                         {992, zero - 1},
+                         {991, zero - 2},
+                         {990, zero - 2},
+                         {989, zero - 3}},
+                        kBlack);
+        expected.column(988, zero - 3, zero + 2, kBlack);
+        expected.pixels({{988, zero + 3},
+                         {989, zero + 3},
+                         {990, zero + 2},
+                         {991, zero + 2},
+                         {992, zero + 1},
+                         {993, zero + 1},
+                         {994, zero}},
+                        kBlack);
+        EXPECT_TRUE(matches(canvas, expected));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Rectangles
+
+TEST(RectangleTest, OutlineWithPenInteriorWithBrush)
+{
+    struct Case {
+        const char *name;
+        int x1, y1, x2, y2;
+        int penWidth;
+        std::function<void(Picture &)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 2, 1, 8, 6, 1,
+         [](Picture &p) { p.area(2, 1, 7, 5, kBlack).area(3, 2, 6, 4, kRed); }},
+        {"corners swapped", 8, 6, 2, 1, 1,
+         [](Picture &p) { p.area(2, 1, 7, 5, kBlack).area(3, 2, 6, 4, kRed); }},
+        {"one column", 2, 1, 3, 6, 1, [](Picture &p) { p.column(2, 1, 5, kBlack); }},
+        {"two by two", 2, 1, 4, 3, 1, [](Picture &p) { p.area(2, 1, 3, 2, kBlack); }},
+        {"no width", 2, 1, 2, 6, 1, [](Picture &) {}},
+        {"no height", 2, 4, 8, 4, 1, [](Picture &) {}},
+        {"partly outside", -3, -2, 5, 4, 1,
+         [](Picture &p) { p.area(0, 0, 4, 3, kBlack).area(0, 0, 3, 2, kRed); }},
+        {"across the whole range", kMin, 2, kMax, 5, 1,
+         [](Picture &p) { p.row(2, 0, 11, kBlack).row(3, 0, 11, kRed).row(4, 0, 11, kBlack); }},
+        {"pen of width 2", 2, 1, 9, 8, 2,
+         [](Picture &p) { p.area(2, 1, 8, 7, kBlack).area(4, 3, 6, 5, kRed); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(12, 10);
+        canvas.setBrushColour(kRed);
+        canvas.setPenWidth(c.penWidth);
+        canvas.moveTo(3, 3);
+        canvas.rectangle(c.x1, c.y1, c.x2, c.y2);
+        Picture expected(12, 10);
+        c.expect(expected);
+        EXPECT_TRUE(matches(canvas, expected));
+        EXPECT_EQ(canvas.penPosition(), (Point{3, 3}));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Flood fill
+
+// A one-pixel diagonal line steps only diagonally; a fill that followed
+// diagonal neighbours would slip through every step.
+TEST(FloodFillTest, DoesNotLeakThroughDiagonalSteps)
+{
+    Canvas canvas(10, 10);
+    drawLine(canvas, {0, 9}, {10, -1});
+    canvas.setBrushColour(kRed);
+    canvas.floodFill(0, 0, kBlack);
+
+    Picture expected(10, 10);
+    expected.where([](int x, int y) { return x + y < 9; }, kRed);
+    expected.where([](int x, int y) { return x + y == 9; }, kBlack);
+    EXPECT_TRUE(matches(canvas, expected));
+}
+
+// Only the border colour stops the fill: other colours inside are painted
+// over, an island of border colour stays, and nothing outside is touched.
+TEST(FloodFillTest, StopsOnlyAtBorderColour)
+{
+    const auto ring = [](auto &target, Colour border) {
+        target.row(1, 1, 9, border).row(8, 1, 9, border);
+        target.column(1, 1, 8, border).column(9, 1, 8, border);
+    };
+    Picture start(12, 10);
+    ring(start, kBlack);
+    start.row(4, 2, 8, kBlue).pixel(3, 6, kRed).pixel(6, 6, kBlack).pixel(0, 0, kRed);
+
+    Canvas canvas(12, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            canvas.setPixel(x, y, start.at(x, y));
+    canvas.setBrushColour(kGreen);
+    canvas.floodFill(5, 3, kBlack);
+
+    Picture expected(12, 10);
+    ring(expected, kBlack);
+    expected.area(2, 2, 8, 7, kGreen).pixel(6, 6, kBlack).pixel(0, 0, kRed);
+    EXPECT_TRUE(matches(canvas, expected));
+}
+
+// A brush colour that the area already has leaves pixels unchanged while
+// painting them; the fill must still end and cover exactly the area.
+TEST(FloodFillTest, EndsWhenBrushColourIsAlreadyThere)
+{
+    for (const Colour brush : {kWhite, kRed}) {
+        SCOPED_TRACE(picture::colourName(brush));
+        Canvas canvas(12, 10);
+        canvas.rectangle(1, 1, 10, 9); // black outline, white inside
+        canvas.setPixel(5, 5, kRed);
+        canvas.setBrushColour(brush);
+        canvas.floodFill(3, 3, kBlack);
+
+        Picture expected(12, 10);
+        expected.area(1, 1, 9, 8, kBlack).area(2, 2, 8, 7, brush);
+        EXPECT_TRUE(matches(canvas, expected));
+    }
+}
+
+TEST(FloodFillTest, SeedOutsideOrOnBorderPaintsNothing)
+{
+    const std::vector<Point> seeds = {
+        {-1, 3}, {3, -1}, {12, 3}, {3, 10}, {kMin, kMin}, {kMax, kMax}, {5, 1}, {1, 5}};
+    for (const Point seed : seeds) {
+        SCOPED_TRACE(describe(seed, seed));
+        Canvas canvas(12, 10);
+        canvas.rectangle(1, 1, 10, 9);
+        canvas.setBrushColour(kRed);
+        canvas.floodFill(seed.x, seed.y, kBlack);
+        EXPECT_TRUE(matches(canvas, Picture(12, 10).area(1, 1, 9, 8, kBlack)
+                                        .area(2, 2, 8, 7, kWhite)));
+    }
+}
+
+// A winding one-pixel corridor through a large bitmap: millions of pixels in
+// one chain, far beyond what a recursive fill survives.
+TEST(FloodFillTest, FillsLongWindingCorridor)
+{
+    constexpr int kSize = 2000;
+    Canvas canvas(kSize, kSize);
+    // Walls on every odd column, open alternately at the bottom and the top.
+    for (int x = 1; x < kSize; x += 2) {
+        const bool openBelow = (x / 2) % 2 == 0;
+        drawLine(canvas, {x, openBelow ? 0 : 1}, {x, openBelow ? kSize - 1 : kSize});
+    }
+    canvas.setBrushColour(kRed);
+    canvas.floodFill(0, 0, kBlack);
+
+    Picture expected(kSize, kSize, kRed);
+    expected.where(
+        [](int x, int y) {
+            if (x % 2 == 0)
+                return false;
+            return (x / 2) % 2 == 0 ? y < kSize - 1 : y > 0;
+        },
+        kBlack);
+    EXPECT_TRUE(matches(canvas, expected));
+}
+
+// ---------------------------------------------------------------------------
+// Pen of width 2
+
+TEST(WidePenTest, AddsRowBelowOrColumnRight)
+{
+    struct Case {
+        Point from;
+        Point to;
+        std::vector<Point> pixels;
+        std::function<void(Picture &)> expect;
+    };
+    const std::vector<Case> cases = {
+        {{2, 3}, {7, 3}, {}, [](Picture &p) { p.area(2, 3, 6, 4, kBlack); }},
+        {{7, 3}, {2, 3}, {}, [](Picture &p) { p.area(3, 3, 7, 4, kBlack); }},
+        {{3, 2}, {3, 7}, {}, [](Picture &p) { p.area(3, 2, 4, 6, kBlack); }},
+        {{3, 7}, {3, 2}, {}, [](Picture &p) { p.area(3, 3, 4, 7, kBlack); }},
+        {{1, 1}, {5, 2}, {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 3}}, {}},
+        {{1, 1}, {2, 5}, {{1, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 1}, {2, 2}, {2, 3}, {3, 4}}, {}},
+        // On the last row and column the added pixels fall outside.
+        {{0, 9}, {12, 9}, {}, [](Picture &p) { p.row(9, 0, 11, kBlack); }},
+        {{11, 0}, {11, 10}, {}, [](Picture &p) { p.column(11, 0, 9, kBlack); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(describe(c.from, c.to));
+        Canvas canvas(12, 10);
+        canvas.setPenWidth(2);
+        drawLine(canvas, c.from, c.to);
+        Picture expected(12, 10);
+        expected.pixels(c.pixels, kBlack);
+        if (c.expect)
+            c.expect(expected);
+        EXPECT_TRUE(matches(canvas, expected));
+    }
+}
+
+// The frame and column lines behind the two tables: horizontal edges two
+// pixels thick, vertical ones one.
+TEST(WidePenTest, TableBackdropLines)
+{
+    constexpr Colour kBackdrop = 0xECE9D8;
+    constexpr Colour kShadow = 0xA0A0A0;
+    Canvas canvas(500, 400);
+    canvas.fill(kBackdrop);
+    canvas.setPenColour(kShadow);
+    canvas.setPenWidth(2);
+    canvas.moveTo(4, 24);
+    canvas.lineTo(499, 24);
+    canvas.setPenWidth(1);
+    canvas.lineTo(499, 390);
+    canvas.setPenWidth(2);
+    canvas.lineTo(4, 390);
+    canvas.setPenWidth(1);
+    canvas.lineTo(4, 24);
+    struct Separator {
+        int x;
+        int upperEnd;
+    };
+    for (const Separator s : {Separator{85, 170}, {170, 140}, {253, 140}, {337, 140}, {417, 140}}) {
+        canvas.moveTo(s.x, 24);
+        canvas.lineTo(s.x, s.upperEnd);
+        canvas.moveTo(s.x, 230);
+        canvas.lineTo(s.x, 390);
+    }
+
+    Picture expected(500, 400, kBackdrop);
+    expected.area(4, 24, 498, 25, kShadow);   // top edge
+    expected.column(499, 24, 389, kShadow);   // right edge
+    expected.area(5, 390, 499, 391, kShadow); // bottom edge
+    expected.column(4, 25, 390, kShadow);     // left edge
+    expected.column(85, 24, 169, kShadow);
+    for (const int x : {170, 253, 337, 417})
+        expected.column(x, 24, 139, kShadow);
+    for (const int x : {85, 170, 253, 337, 417})
+        expected.column(x, 230, 389, kShadow);
+    EXPECT_TRUE(matches(canvas, expected));
+}
+
+// ---------------------------------------------------------------------------
+// Clipping
+
+// A line cut by the bitmap's edges keeps exactly the pixels it would have had
+// on a bitmap large enough to hold all of it.
+TEST(ClipTest, CutLineKeepsPixelsOfWholeLine)
+{
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 12;
+    constexpr int kShift = 64; // where the small bitmap sits in the large one
+    const std::vector<std::pair<Point, Point>> lines = {
+        {{-30, 5}, {40, 9}},  {{40, 9}, {-30, 5}},   {{5, -40}, {9, 50}},
+        {{9, 50}, {5, -40}},  {{-20, -20}, {30, 25}}, {{30, -10}, {-25, 20}},
+        {{-40, 11}, {60, -3}}, {{3, -50}, {14, 60}},  {{8, 6}, {70, 30}},
+        {{-7, 3}, {45, 29}},  {{-30, -5}, {40, -1}},  {{-60, -60}, {60, 60}},
+    };
+    for (const int width : {1, 2}) {
+        for (const auto &[from, to] : lines) {
+            SCOPED_TRACE(describe(from, to) + " width " + std::to_string(width));
+            Canvas small(kWidth, kHeight);
+            small.setPenWidth(width);
+            drawLine(small, from, to);
+            Canvas large(2 * kShift + kWidth, 2 * kShift + kHeight);
+            large.setPenWidth(width);
+            drawLine(large, {from.x + kShift, from.y + kShift}, {to.x + kShift, to.y + kShift});
+            EXPECT_TRUE(matches(small, Picture::crop(large, kShift, kShift, kWidth, kHeight)));
+            EXPECT_EQ(small.penPosition(), to);
+        }
+    }
+}
+
+// Lines across the whole coordinate range: no overflow, no endless walk, and
+// the pixels of the exact line.
+TEST(ClipTest, ExtremeCoordinates)
+{
+    struct Case {
+        const char *name;
+        Point from;
+        Point to;
+        int penWidth;
+        std::function<void(Picture &)> expect;
+    };
+    const std::vector<Case> cases = {
+        // Slightly above the half between rows 52 and 53 all the way across.
+        {"shallow, rightwards", {kMin, 5}, {kMax, 100}, 1,
+         [](Picture &p) { p.row(53, 0, 999, kBlack); }},
+        {"shallow, leftwards", {kMax, 100}, {kMin, 5}, 1,
+         [](Picture &p) { p.row(53, 0, 999, kBlack); }},
+        {"steep, downwards", {5, kMin}, {100, kMax}, 1,
+         [](Picture &p) { p.column(53, 0, 229, kBlack); }},
+        {"main diagonal", {kMin, kMin}, {kMax, kMax}, 1,
+         [](Picture &p) { p.where([](int x, int y) { return x == y; }, kBlack); }},
+        {"anti-diagonal", {kMax, kMin + 1000}, {kMin + 1000, kMax}, 1,
+         [](Picture &p) { p.where([](int x, int y) { return x + y == 999; }, kBlack); }},
+        // y = x / 2 through the origin, the halves on odd columns going up.
+        {"slope one half", {kMin, -(1 << 30)}, {kMax - 1, (1 << 30) - 1}, 1,
+         [](Picture &p) { p.where([](int x, int y) { return y == x / 2; }, kBlack); }},
+        {"above the bitmap", {kMin, -1}, {kMax, -1}, 1, [](Picture &) {}},
+        {"left of the bitmap, widened into it", {-1, kMin}, {-1, kMax}, 2,
+         [](Picture &p) { p.column(0, 0, 229, kBlack); }},
+        {"at the corner far away", {kMin, kMin}, {kMin, kMax}, 1, [](Picture &) {}},
+        {"wide, bottom row", {kMax, 228}, {kMin, 228}, 2,
+         [](Picture &p) { p.area(0, 228, 999, 229, kBlack); }},
+        {"wide, last column", {999, kMax}, {999, kMin}, 2,
+         [](Picture &p) { p.column(999, 0, 229, kBlack); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(1000, 230);
+        canvas.setPenWidth(c.penWidth);
+        drawLine(canvas, c.from, c.to);
+        Picture expected(1000, 230);
+        c.expect(expected);
+        EXPECT_TRUE(matches(canvas, expected));
+        EXPECT_EQ(canvas.penPosition(), c.to);
+    }
+}
+
+} // namespace
