@@ -14,6 +14,12 @@ void ImageView::setImage(QImage image)
     update();
 }
 
+void ImageView::showCanvas(const diagrams::Canvas &canvas)
+{
+    setImage(QImage(reinterpret_cast<const uchar *>(canvas.bits()), canvas.width(), canvas.height(),
+                    canvas.width() * 4, QImage::Format_RGB32));
+}
+
 void ImageView::paintEvent(QPaintEvent *)
 {
     if (m_image.isNull())

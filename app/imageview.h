@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -12,6 +14,9 @@ public:
 
     const QImage &image() const { return m_image; }
     void setImage(QImage image);
+    // Shows the canvas's pixels as they are, without a copy: call update()
+    // after drawing on it.
+    void showCanvas(const diagrams::Canvas &canvas);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,11 +1,15 @@
 #include "unit1.h"
 
 #include "apptitle.h"
+#include "diagramframe.h"
 #include "displayunits.h"
+#include "imageview.h"
 #include "formfont.h"
 #include "inputreading.h"
 #include "kinematics.h"
 #include "phasechecks.h"
+#include "plots.h"
+#include "scales.h"
 #include "reset.h"
 #include "texts.h"
 
@@ -45,7 +49,10 @@ void setCaption(QLabel *label, const QString &text)
 
 
 TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
-    : QMainWindow(parent), m_separators(separators)
+    : QMainWindow(parent),
+      m_separators(separators),
+      m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
+      m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tachoplan"));
@@ -82,6 +89,66 @@ void TForm1::scrollIntoView(QWidget *focused)
 void TForm1::FormCreate()
 {
     motion::clearPhaseReady(m_state);
+    Imagevt->showCanvas(m_velocityCanvas);
+    Imageat->showCanvas(m_accelerationCanvas);
+    diagrams::prepareDiagram(m_velocityCanvas);
+    diagrams::prepareDiagram(m_accelerationCanvas);
+    DrawValueAxis(Imagevt);
+    DrawValueAxis(Imageat);
+}
+
+diagrams::Canvas &TForm1::canvasOf(ImageView *image)
+{
+    return image == Imagevt ? m_velocityCanvas : m_accelerationCanvas;
+}
+
+void TForm1::ClearDiagram(ImageView *image)
+{
+    diagrams::clearDiagram(canvasOf(image));
+    image->update();
+}
+
+void TForm1::DrawValueAxis(ImageView *image)
+{
+    diagrams::drawValueAxis(canvasOf(image));
+    image->update();
+}
+
+void TForm1::ComputeTimeScale()
+{
+    diagrams::computeTimeScale(m_state);
+}
+
+void TForm1::DrawVelocityDiagram()
+{
+    diagrams::drawVelocityDiagram(m_state, m_velocityCanvas);
+    Imagevt->update();
+}
+
+void TForm1::DrawAccelerationDiagram()
+{
+    diagrams::drawAccelerationDiagram(m_state, m_accelerationCanvas);
+    Imageat->update();
+}
+
+// "Diagramme"
+void TForm1::Button3Click()
+{
+    if (diagrams::mayDrawDiagrams(m_state, m_messages)) {
+        ClearDiagram(Imagevt);
+        ClearDiagram(Imageat);
+        ComputeTimeScale();
+        DrawVelocityDiagram();
+        DrawAccelerationDiagram();
+    }
+    showMessages();
+}
+
+// "Diagramme löschen"
+void TForm1::Button4Click()
+{
+    ClearDiagram(Imagevt);
+    ClearDiagram(Imageat);
 }
 
 // "Berechnen": read, convert, check, compute and fill the value table. An
@@ -178,6 +245,8 @@ void TForm1::Button2Click()
 {
     motion::startMessages(m_state, m_messages);
     showMessages();
+    ClearDiagram(Imagevt);
+    ClearDiagram(Imageat);
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
         m_phaseSwitches[k]->setChecked(false);
     for (QLineEdit *field : {Edit1, Edit2, Edit3})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas.h"
 #include "messagebox.h"
 #include "motionstate.h"
 #include "separators.h"
@@ -31,6 +32,8 @@ public:
 
     const motion::MotionState &motionState() const { return m_state; }
     const motion::MessageBox &messages() const { return m_messages; }
+    const diagrams::Canvas &velocityCanvas() const { return m_velocityCanvas; }
+    const diagrams::Canvas &accelerationCanvas() const { return m_accelerationCanvas; }
 
     ImageView *Image1 = nullptr, *Imagevt = nullptr, *Imageat = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
@@ -76,6 +79,8 @@ protected:
 private slots:
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Button4Click();
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox4Change(); void ComboBox8Change(); void ComboBox12Change();
@@ -98,6 +103,12 @@ private:
     void CheckPhases();
     void ComputePhases();
     void ShowValueTable();
+    void ClearDiagram(ImageView *image);
+    void DrawValueAxis(ImageView *image);
+    void ComputeTimeScale();
+    void DrawVelocityDiagram();
+    void DrawAccelerationDiagram();
+    diagrams::Canvas &canvasOf(ImageView *image);
     void reportOverflow();
     void showMessages();
     void showInDisplayUnit(QComboBox *box, QLabel *label, motion::Quantity quantity, double value);
@@ -105,6 +116,9 @@ private:
     motion::Separators m_separators;
     motion::MotionState m_state{};
     motion::MessageBox m_messages;
+    // The bitmaps that Imagevt and Imageat show.
+    diagrams::Canvas m_velocityCanvas;
+    diagrams::Canvas m_accelerationCanvas;
     QScrollArea *m_clientArea = nullptr;
     // The thirteen input fields in the order the calculation reads them.
     std::array<QLineEdit *, 13> m_inputFields{};

@@ -9,6 +9,8 @@ void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
     // A unit box changes when the user picks an item or types.
     const auto onChange = [this](QComboBox *box, void (TForm1::*handler)()) {

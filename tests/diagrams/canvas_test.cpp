@@ -148,26 +148,6 @@ TEST(LineTest, DiagonalsTakeNearestPixelWithHalvesUpOrLeft)
 // which covers all directions, both ways round, with and without ties.
 TEST(LineTest, EveryShortLineFollowsNearestPixelRule)
 {
-    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { // b > 0
-        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-    };
-    const auto expectedLine = [&](Point from, Point to) {
-        const std::int64_t dx = to.x - from.x;
-        const std::int64_t dy = to.y - from.y;
-        const bool across = std::abs(dx) >= std::abs(dy);
-        const std::int64_t n = across ? std::abs(dx) : std::abs(dy);
-        std::vector<Point> result;
-        for (std::int64_t i = 0; i < n; ++i) {
-            // The minor coordinate times n, exactly.
-            const std::int64_t major = (across ? from.x : from.y) + (across ? dx : dy) / n * i;
-            const std::int64_t scaled = (across ? from.y : from.x) * n + (across ? dy : dx) * i;
-            const std::int64_t minor = ceilDiv(2 * scaled - n, 2 * n);
-            result.push_back(across ? Point{int(major), int(minor)}
-                                    : Point{int(minor), int(major)});
-        }
-        return result;
-    };
-
     constexpr int kSize = 9;
     int failures = 0;
     for (int fromIndex = 0; fromIndex < kSize * kSize && failures < 3; ++fromIndex) {
@@ -177,7 +157,7 @@ TEST(LineTest, EveryShortLineFollowsNearestPixelRule)
             Canvas canvas(kSize, kSize);
             drawLine(canvas, from, to);
             Picture expected(kSize, kSize);
-            expected.pixels(expectedLine(from, to), kBlack);
+            expected.pixels(picture::linePixels(from, to), kBlack);
             const testing::AssertionResult result = matches(canvas, expected);
             if (!result) {
                 ++failures;

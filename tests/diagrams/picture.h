@@ -21,6 +21,30 @@ using diagrams::Canvas;
 using diagrams::Colour;
 using diagrams::Point;
 
+// The pixels of a one-pixel line from `from` up to, not including, `to`:
+// step i of n along the longer axis (x when both are equally long) lies on
+// the row or column nearest to the exact line, an exact half going to the
+// smaller coordinate.
+inline std::vector<Point> linePixels(Point from, Point to)
+{
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { // b > 0
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
+    const std::int64_t dx = std::int64_t(to.x) - from.x;
+    const std::int64_t dy = std::int64_t(to.y) - from.y;
+    const bool across = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const std::int64_t n = across ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+    std::vector<Point> result;
+    for (std::int64_t i = 0; i < n; ++i) {
+        // The minor coordinate times n, exactly.
+        const std::int64_t major = (across ? from.x : from.y) + (across ? dx : dy) / n * i;
+        const std::int64_t scaled = std::int64_t(across ? from.y : from.x) * n + (across ? dy : dx) * i;
+        const std::int64_t minor = ceilDiv(2 * scaled - n, 2 * n);
+        result.push_back(across ? Point{int(major), int(minor)} : Point{int(minor), int(major)});
+    }
+    return result;
+}
+
 class Picture {
 public:
     Picture(int width, int height, Colour background = diagrams::kWhite)
@@ -46,6 +70,17 @@ public:
     {
         for (const Point &p : points)
             pixel(p.x, p.y, colour);
+        return *this;
+    }
+
+    // A line as the canvas draws it with a one-pixel pen, end pixel excluded.
+    Picture &segment(Point from, Point to, Colour colour) { return pixels(linePixels(from, to), colour); }
+
+    // Lines through the points in turn.
+    Picture &polyline(const std::vector<Point> &points, Colour colour)
+    {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            segment(points[i - 1], points[i], colour);
         return *this;
     }
 

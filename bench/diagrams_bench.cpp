@@ -1,0 +1,29 @@
+// One "Diagramme" on the core: two clears, the scales and both plots.
+
+#include "canvas.h"
+#include "diagramframe.h"
+#include "plots.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void diagramme(benchmark::State &run)
+{
+    motion::MotionState state{};
+    state.Time = {0, 10, 20, 30, 40, 50};
+    state.Speed = {0, 20, 20, 10, 0, 0};
+    state.Accel = {0, 2, 0, -1, -1, 0};
+    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    for (auto _ : run) {
+        diagrams::drawDiagrams(state, velocity, acceleration);
+        benchmark::DoNotOptimize(velocity.bits());
+        benchmark::DoNotOptimize(acceleration.bits());
+    }
+}
+BENCHMARK(diagramme)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+#include "scales.h"
+
+#include "diagramframe.h"
+
+#include <cmath>
+
+namespace diagrams {
+namespace {
+
+// The exchange sort the scales have always used; for these few values its
+// order of equal entries (0 and -0) is the one the pictures rely on.
+void exchangeSort(std::span<double> values)
+{
+    for (std::size_t i = 0; i + 1 < values.size(); ++i)
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            if (values[i] > values[j])
+                std::swap(values[i], values[j]);
+}
+
+std::optional<long double> divide(long double numerator, double denominator)
+{
+    if (denominator == 0)
+        return std::nullopt;
+    return numerator / denominator;
+}
+
+} // namespace
+
+std::optional<std::int32_t> roundCoordinate(long double value)
+{
+    // nearbyint rounds halves to even in the default rounding mode.
+    const long double rounded = std::nearbyint(value);
+    constexpr long double kLimit = 9223372036854775808.0L; // 2^63
+    if (!(rounded >= -kLimit && rounded < kLimit))
+        return std::nullopt;
+    const auto wide = static_cast<std::int64_t>(rounded);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+}
+
+void computeTimeScale(motion::MotionState &state)
+{
+    state.SortedTimes = state.Time;
+    exchangeSort(state.SortedTimes);
+    // The origin is the start time, not the smallest time.
+    state.TimeScale = static_cast<double>(
+        (static_cast<long double>(state.SortedTimes[motion::kLastPhase]) - state.Time[0]) / kTimeSpan);
+}
+
+double valueScale(std::span<const double> values, std::span<double> sorted)
+{
+    std::copy(values.begin(), values.end(), sorted.begin());
+    exchangeSort(sorted);
+    const long double smallest = sorted.front();
+    const long double largest = sorted.back();
+    const long double range = smallest >= 0 ? largest : largest - smallest;
+    return static_cast<double>(range / kValueSpan);
+}
+
+Coordinates::Coordinates(const motion::MotionState &state, double valueScale, double largestValue)
+    : m_state(state), m_valueScale(valueScale), m_largest(largestValue)
+{
+}
+
+std::optional<std::int32_t> Coordinates::column(double time) const
+{
+    const auto offset = divide(static_cast<long double>(time) - m_state.Time[0], m_state.TimeScale);
+    if (!offset)
+        return std::nullopt;
+    return roundCoordinate(*offset + kStartColumn);
+}
+
+std::optional<std::int32_t> Coordinates::markColumn(int phase, std::int32_t previousColumn) const
+{
+    const auto step = divide(static_cast<long double>(m_state.Time[phase]) - m_state.Time[phase - 1],
+                             m_state.TimeScale);
+    if (!step)
+        return std::nullopt;
+    return roundCoordinate(previousColumn + *step);
+}
+
+std::optional<std::int32_t> Coordinates::level(int addend) const
+{
+    const auto b = divide(m_largest, m_valueScale);
+    if (!b)
+        return std::nullopt;
+    return roundCoordinate(*b + addend);
+}
+
+std::optional<std::int32_t> Coordinates::row(double value) const
+{
+    const auto b = divide(m_largest, m_valueScale);
+    if (!b)
+        return std::nullopt;
+    return roundCoordinate((*b + kZeroLevelAddend) - static_cast<long double>(value) / m_valueScale);
+}
+
+} // namespace diagrams

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "motionstate.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace diagrams {
+
+// A pixel coordinate: the nearest integer, halves to the even neighbour, as a
+// signed 64-bit integer whose low 32 bits are the coordinate. Nothing when the
+// value is NaN or beyond the 64-bit range.
+std::optional<std::int32_t> roundCoordinate(long double value);
+
+// Adds in 32 bits with wrap-around, as the coordinate arithmetic of the
+// drawing does for the far-off rows and columns of absurd values.
+constexpr std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Sorts SortedTimes and sets TimeScale, the seconds per pixel that put the
+// start time on column 5 and the latest time on column 985.
+void computeTimeScale(motion::MotionState &state);
+
+// Sorts `values` into `sorted` and returns the value scale: the largest value
+// on row 15, and the smallest (or zero, when no value is negative) on row 225.
+double valueScale(std::span<const double> values, std::span<double> sorted);
+
+// The mappings of one diagram from times and values to pixels. Every
+// coordinate is worked out afresh from the stored scales in long double.
+class Coordinates {
+public:
+    Coordinates(const motion::MotionState &state, double valueScale, double largestValue);
+
+    // The column of a time.
+    std::optional<std::int32_t> column(double time) const;
+    // The column of the end of phase k, counted on from the previous mark's
+    // integer column (column 5 before phase 1).
+    std::optional<std::int32_t> markColumn(int phase, std::int32_t previousColumn) const;
+    // The row of a value.
+    std::optional<std::int32_t> row(double value) const;
+    // R(B + addend), where B = largest value / scale: the zero level for 15.
+    std::optional<std::int32_t> level(int addend) const;
+
+private:
+    const motion::MotionState &m_state;
+    double m_valueScale;
+    double m_largest;
+};
+
+} // namespace diagrams
