@@ -1,6 +1,5 @@
 #include "localeseparators.h"
 #include "unit1.h"
-#include "unit2.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -9,8 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 
+    // The main window creates the hidden info window after its own controls.
     TForm1 form1(separatorsFromLocale(QLocale::system()));
-    TForm2 form2;
     form1.showMaximized();
     return application.exec();
 }

@@ -1,9 +1,10 @@
 #include "unit1.h"
 
-#include "apptitle.h"
+#include "backdrop.h"
 #include "diagramframe.h"
 #include "displayunits.h"
 #include "imageview.h"
+#include "messageboxes.h"
 #include "formfont.h"
 #include "inputreading.h"
 #include "kinematics.h"
@@ -12,13 +13,13 @@
 #include "scales.h"
 #include "reset.h"
 #include "texts.h"
+#include "unit2.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
@@ -52,7 +53,8 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     : QMainWindow(parent),
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight)
+      m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
+      m_backdrop(kBackdropWidth, kBackdropHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tachoplan"));
@@ -62,6 +64,7 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
 
     createMenus();
     createControls();
+    createPopups();
     connectHandlers();
 
     // Like a scrolling form, bring a control that takes the focus into view.
@@ -69,6 +72,18 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
     FormCreate();
+
+    m_infoWindow = std::make_unique<TForm2>();
+    Form2 = m_infoWindow.get();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // The program ends with its main window; the info window goes with it.
+    Form2->close();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -93,6 +108,7 @@ void TForm1::FormCreate()
     Imageat->showCanvas(m_accelerationCanvas);
     diagrams::prepareDiagram(m_velocityCanvas);
     diagrams::prepareDiagram(m_accelerationCanvas);
+    drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
     DrawValueAxis(Imagevt);
     DrawValueAxis(Imageat);
 }
@@ -226,9 +242,7 @@ void TForm1::ShowValueTable()
 void TForm1::reportOverflow()
 {
     showMessages();
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), qs(motion::text::kFloatingPointOverflow),
-                    QMessageBox::Ok, this);
-    box.exec();
+    showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
 }
 
 void TForm1::showMessages()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class ImageView;
+class TForm2;
 
 // The main window. Its members carry the controls' design names, which are
 // also their objectNames. The handlers copy widget state into the core of
@@ -29,6 +31,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const motion::Separators &separators, QWidget *parent = nullptr);
+    ~TForm1() override;
 
     const motion::MotionState &motionState() const { return m_state; }
     const motion::MessageBox &messages() const { return m_messages; }
@@ -67,16 +70,37 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
 
+    QMenu *Popupberechnen = nullptr, *Popupreset = nullptr, *Popupzeichnen = nullptr,
+          *Popupdiagrammeloeschen = nullptr, *Popupcheckboxen = nullptr, *Popupcheckbox1 = nullptr;
+    QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr;
+
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Datei1 = nullptr, *Info1 = nullptr;
     QAction *Berechnen2 = nullptr, *Berechnen1 = nullptr, *N7 = nullptr, *AllesLschen1 = nullptr,
             *Diagrammelschen1 = nullptr, *N8 = nullptr, *Schlieen1 = nullptr,
             *Inofensterffnen1 = nullptr, *Hintergrundfarbe1 = nullptr;
 
+    // The info window, created hidden after the main window.
+    TForm2 *Form2 = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void Berechnen2Click();
+    void Berechnen1Click();
+    void AllesLschen1Click();
+    void Diagrammelschen1Click();
+    void Schlieen1Click();
+    void Inofensterffnen1Click();
+    void Hintergrundfarbe1Click();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -93,6 +117,7 @@ private slots:
 private:
     void createControls();
     void createMenus();
+    void createPopups();
     void connectHandlers();
     void scrollToOpeningPosition();
     void scrollIntoView(QWidget *focused);
@@ -119,6 +144,8 @@ private:
     // The bitmaps that Imagevt and Imageat show.
     diagrams::Canvas m_velocityCanvas;
     diagrams::Canvas m_accelerationCanvas;
+    // The bitmap that Image1 shows.
+    diagrams::Canvas m_backdrop;
     QScrollArea *m_clientArea = nullptr;
     // The thirteen input fields in the order the calculation reads them.
     std::array<QLineEdit *, 13> m_inputFields{};
@@ -128,4 +155,5 @@ private:
     // The value labels in the order the value table is written.
     std::array<QLabel *, 23> m_valueLabels{};
     bool m_shown = false;
+    std::unique_ptr<TForm2> m_infoWindow;
 };

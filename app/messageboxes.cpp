@@ -1,0 +1,77 @@
+#include "messageboxes.h"
+
+#include "apptitle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
+
+namespace {
+
+// Lays out dialog buttons in Windows order (Yes, No, Cancel) on every desktop.
+class ButtonOrderStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *buttonOrderStyle()
+{
+    static QStyle *style = [] {
+        auto *created = new ButtonOrderStyle(QApplication::style()->name());
+        created->setParent(qApp);
+        return created;
+    }();
+    return style;
+}
+
+int exec(QMessageBox &box)
+{
+    const struct {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } germanTexts[] = {{QMessageBox::Yes, "Ja"},
+                       {QMessageBox::No, "Nein"},
+                       {QMessageBox::Cancel, "Abbrechen"},
+                       {QMessageBox::Ok, "OK"}};
+    for (const auto &german : germanTexts) {
+        if (QAbstractButton *button = box.button(german.button))
+            button->setText(QString::fromUtf8(german.text));
+    }
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        buttons->setStyle(buttonOrderStyle());
+    return box.exec();
+}
+
+} // namespace
+
+void showErrorBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
+    exec(box);
+}
+
+void showHelpBox(const QString &text)
+{
+    // Without a parent the box is centred on the screen and blocks every
+    // window of the program.
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
+    exec(box);
+}
+
+QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(exec(box));
+}
