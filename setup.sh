@@ -14,8 +14,12 @@ case "$mode" in
     ;;
 esac
 
+# What the program needs to build and run; the tests add their tools.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fontconfig fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "$mode" = test ]; then
+  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
