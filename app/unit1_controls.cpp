@@ -8,6 +8,7 @@
 #include "formfont.h"
 #include "imageview.h"
 #include "texts.h"
+#include "unitbox.h"
 #include "units.h"
 
 #include <QCheckBox>
@@ -210,12 +211,8 @@ public:
 
     QComboBox *unitBox(Named<QComboBox> named, int x, int y, motion::Quantity quantity)
     {
-        auto *box = add(named, new QComboBox(m_content));
-        box->setEditable(true);
-        // Typed text must never become a third list item.
-        box->setInsertPolicy(QComboBox::NoInsert);
         const motion::UnitNames units = motion::unitNames(quantity);
-        box->addItems({qs(units.base), qs(units.alternative)});
+        auto *box = add<QComboBox>(named, new UnitBox({qs(units.base), qs(units.alternative)}, m_content));
         box->setGeometry(x, y + kContentTop, 49, 21);
         return box;
     }
