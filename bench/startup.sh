@@ -34,7 +34,9 @@ cmake --build "$out/floor" >/dev/null
 ours=$out/bin/tachoplan
 floor=$out/floor/floor-qt-full
 
-instructions() { bash "$bench_dir/startup-instructions.sh" -- "$1" | sed -n 's/^instructions=//p'; }
+# The program must sit idle before the count is taken, also under valgrind on
+# a busy machine.
+instructions() { bash "$bench_dir/startup-instructions.sh" --wait "${TACHOPLAN_IDLE_WAIT:-30}" -- "$1" | sed -n 's/^instructions=//p'; }
 ours_instr=$(instructions "$ours")
 floor_instr=$(instructions "$floor")
 
