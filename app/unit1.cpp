@@ -1,6 +1,8 @@
 #include "unit1.h"
 
+#include "accessibility.h"
 #include "backdrop.h"
+#include "diagramdescription.h"
 #include "diagramframe.h"
 #include "displayunits.h"
 #include "imageview.h"
@@ -75,6 +77,7 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
 
     m_infoWindow = std::make_unique<TForm2>();
     Form2 = m_infoWindow.get();
+    setAccessibleTexts(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -122,6 +125,7 @@ void TForm1::ClearDiagram(ImageView *image)
 {
     diagrams::clearDiagram(canvasOf(image));
     image->update();
+    describeDiagram(image, diagrams::emptyDiagramDescription());
 }
 
 void TForm1::DrawValueAxis(ImageView *image)
@@ -139,12 +143,14 @@ void TForm1::DrawVelocityDiagram()
 {
     diagrams::drawVelocityDiagram(m_state, m_velocityCanvas);
     Imagevt->update();
+    describeDiagram(Imagevt, diagrams::velocityDiagramDescription(m_state, m_separators));
 }
 
 void TForm1::DrawAccelerationDiagram()
 {
     diagrams::drawAccelerationDiagram(m_state, m_accelerationCanvas);
     Imageat->update();
+    describeDiagram(Imageat, diagrams::accelerationDiagramDescription(m_state, m_separators));
 }
 
 // "Diagramme"
@@ -192,10 +198,13 @@ void TForm1::ReadInputs()
 
     const QColor windowColour = QApplication::palette(Edit1).color(QPalette::Base);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        if (readings[i] == motion::FieldReading::Number)
+        if (readings[i] == motion::FieldReading::Number) {
             setFieldColour(m_inputFields[i], windowColour);
-        else if (readings[i] == motion::FieldReading::Malformed)
+            describeFieldReading(m_inputFields[i], false);
+        } else if (readings[i] == motion::FieldReading::Malformed) {
             setFieldColour(m_inputFields[i], kMalformedFieldColour);
+            describeFieldReading(m_inputFields[i], true);
+        }
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "motionstate.h"
+#include "separators.h"
+
+#include <string>
+
+namespace diagrams {
+
+// What a screen reader says about a diagram image: German sentences that
+// name what the picture shows, with the value table's number texts and base
+// units, so that a listener hears the same numbers the table shows.
+
+// An image showing only its frame and value axis.
+std::string emptyDiagramDescription();
+
+// The pictures that drawVelocityDiagram and drawAccelerationDiagram have just
+// drawn from `state`, scales included: the phases whose curve pieces were
+// drawn, each with its end time and its speed or acceleration.
+std::string velocityDiagramDescription(const motion::MotionState &state, const motion::Separators &separators);
+std::string accelerationDiagramDescription(const motion::MotionState &state,
+                                           const motion::Separators &separators);
+
+} // namespace diagrams

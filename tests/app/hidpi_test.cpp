@@ -1,0 +1,182 @@
+// The main window on a screen with twice the pixel density: the same layout
+// in logical pixels, text drawn at the device's resolution and the diagram
+// bitmaps enlarged pixel for pixel.
+
+#include "imageview.h"
+#include "qtprinters.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// Run with this argument, the program prints the window's layout at a ratio
+// of 1 and exits.
+constexpr std::string_view kPrintLayoutAt96Dpi = "--print-layout-at-96-dpi";
+
+std::unique_ptr<TForm1> openWindow()
+{
+    auto form = std::make_unique<TForm1>(motion::kGermanSeparators);
+    form->showMaximized();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+QWidget *content(const TForm1 &form) { return form.findChild<QWidget *>(QStringLiteral("ClientContent")); }
+
+// Every visible widget on the scrolled content, Qt's own parts of the controls
+// included, with its place on the content and its size, in logical pixels.
+QStringList layoutOf(const TForm1 &form)
+{
+    const QWidget *surface = content(form);
+    QStringList layout;
+    for (const QWidget *widget : surface->findChildren<QWidget *>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(surface))
+            continue;
+        const QString name = widget->objectName().isEmpty()
+                                 ? widget->parentWidget()->objectName() + QLatin1Char('/')
+                                       + QLatin1String(widget->metaObject()->className())
+                                 : widget->objectName();
+        const QPoint at = widget->mapTo(surface, QPoint(0, 0));
+        layout << QStringLiteral("%1 %2,%3 %4x%5")
+                      .arg(name)
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(widget->width())
+                      .arg(widget->height());
+    }
+    return layout;
+}
+
+QStringList layoutAt96Dpi()
+{
+    QProcess reference;
+    reference.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kPrintLayoutAt96Dpi.data(), kPrintLayoutAt96Dpi.size())});
+    if (!reference.waitForFinished(60000) || reference.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reference.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether every 2 × 2 block of device pixels, starting at (0, 0), has one colour.
+bool madeOfDoublePixels(const QImage &image)
+{
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c || image.pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+struct DoubleDensity : testing::Test {
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override
+    {
+        form = openWindow();
+        ASSERT_NE(form, nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(DoubleDensity, LaysOutAsAt96Dpi)
+{
+    EXPECT_EQ(form->devicePixelRatio(), 2);
+    EXPECT_EQ(form->Imagevt->devicePixelRatio(), 2);
+
+    const QStringList reference = layoutAt96Dpi();
+    ASSERT_FALSE(reference.isEmpty()) << "the reference run at ratio 1 failed";
+    EXPECT_EQ(layoutOf(*form), reference);
+
+    // And that is the layout of the table, 10 pixels down on the content.
+    const struct {
+        QWidget *widget;
+        QRect listed;
+    } places[] = {
+        {form->Edit1, {32, 46, 57, 21}},     {form->ComboBox53, {776, 230, 49, 21}},
+        {form->CheckBox5, {880, 6, 89, 17}}, {form->Button4, {520, 134, 121, 25}},
+        {form->Memo1, {8, 326, 997, 73}},    {form->Imagevt, {4, 430, 1000, 230}},
+    };
+    for (const auto &p : places)
+        EXPECT_EQ(QRect(p.widget->mapTo(content(*form), QPoint(0, 0)), p.widget->size()), p.listed.translated(0, 10))
+            << p.widget->objectName().toStdString();
+}
+
+TEST_F(DoubleDensity, TextIsDrawnAtTheDevicesResolution)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{form->Label28, form->Label88, form->Button1}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QImage picture = widget->grab().toImage();
+        EXPECT_EQ(picture.size(), widget->size() * 2);
+        EXPECT_FALSE(madeOfDoublePixels(picture)) << "a 96-dpi picture enlarged";
+    }
+}
+
+TEST_F(DoubleDensity, DiagramPixelsBecomeSharpDoubleBlocks)
+{
+    form->CheckBox1->setChecked(true);
+    form->CheckBox2->setChecked(true);
+    form->Edit5->setText(QStringLiteral("10"));
+    form->Edit6->setText(QStringLiteral("100"));
+    form->Edit9->setText(QStringLiteral("25"));
+    form->Edit10->setText(QStringLiteral("250"));
+    form->Button1->click();
+    form->Button3->click();
+
+    for (ImageView *view : {form->Imagevt, form->Imageat}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const diagrams::Canvas &canvas =
+            view == form->Imagevt ? form->velocityCanvas() : form->accelerationCanvas();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(2000, 460));
+        EXPECT_EQ(shown.pixelColor(0, 100), QColor(Qt::black)) << "the frame's column 0";
+        EXPECT_EQ(shown.pixelColor(1, 100), QColor(Qt::black)) << "the frame's column 0";
+        EXPECT_EQ(shown.pixelColor(2, 100), QColor(Qt::white));
+
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb device = shown.pixel(x, y) & 0xFFFFFF;
+                if (device != canvas.pixel(x / 2, y / 2) && wrong++ < 5)
+                    ADD_FAILURE() << "device pixel (" << x << ", " << y << ") is " << std::hex << device;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    const bool printLayout = argc > 1 && argv[1] == kPrintLayoutAt96Dpi;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", printLayout ? "1" : "2");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QApplication application(argc, argv);
+
+    if (printLayout) {
+        const std::unique_ptr<TForm1> form = openWindow();
+        if (!form)
+            return 1;
+        std::fputs(qPrintable(layoutOf(*form).join(QLatin1Char('\n'))), stdout);
+        return 0;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
