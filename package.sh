@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-pkg/tachoplan_<version>_<arch>.deb from a
+# Release build without tests and benchmarks. Installs whatever is missing
+# first. Install the result with: sudo apt install ./build-pkg/tachoplan_*.deb
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Build tools, Qt, and dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
+# to find the package's dependencies.
+packages=(cmake ninja-build g++ qt6-base-dev dpkg-dev file)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DTACHOPLAN_TESTS=OFF -DTACHOPLAN_BENCHMARKS=OFF
+cmake --build build-pkg
+rm -f build-pkg/tachoplan_*.deb
+(cd build-pkg && cpack -G DEB)
+ls build-pkg/tachoplan_*.deb
