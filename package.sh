@@ -4,25 +4,13 @@
 # first. Install the result with: sudo apt install ./build-pkg/tachoplan_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
+. scripts/install-missing.sh
 
 # Build tools, Qt, and dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
 # to find the package's dependencies.
 packages=(cmake ninja-build g++ qt6-base-dev dpkg-dev file)
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]})); then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DTACHOPLAN_TESTS=OFF -DTACHOPLAN_BENCHMARKS=OFF

@@ -4,6 +4,7 @@
 # is missing or changed.
 set -euo pipefail
 cd "$(dirname "$0")"
+. scripts/install-missing.sh
 
 mode=${1:-}
 case "$mode" in
@@ -21,20 +22,7 @@ if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]})); then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -9,22 +9,13 @@
 # (default: ../shared/bench beside the repository).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/install-missing.sh
 
 runs=${1:-15}
 bench_dir=$(realpath "${TACHOPLAN_BENCH_DIR:-../shared/bench}")
 [ -d "$bench_dir/floor" ] || { echo "no floor source in $bench_dir" >&2; exit 2; }
 
-packages=(valgrind xvfb x11-utils dbus)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing valgrind xvfb x11-utils dbus
 
 out=build-bench
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_TESTS=OFF -DTACHOPLAN_BENCHMARKS=OFF >/dev/null
