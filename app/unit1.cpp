@@ -80,7 +80,12 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     setAccessibleTexts(*this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Deleting the child widgets moves the focus after this object is no
+    // longer a TForm1; the scroll handler must not see that.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
