@@ -5,7 +5,6 @@
 #include "messagebox.h"
 #include "scales.h"
 
-#include <functional>
 
 namespace diagrams {
 namespace {
@@ -55,11 +54,44 @@ void drawZeroScalePicture(const Coordinates &at, Canvas &canvas)
     }
 }
 
+// The red curve from column 5 at `startValue` to the end of every phase whose
+// time is not 0. A polyline through the phase ends, or with `steps` one
+// horizontal segment per phase at its own level, each starting where the
+// previous one ended; the changes of level are not drawn.
+struct Curve {
+    double startValue;
+    const motion::PointArray<double> &values;
+    bool steps;
+};
+
+void drawCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas, const Curve &curve)
+{
+    const auto start = at.row(curve.startValue);
+    if (!start)
+        return;
+    canvas.moveTo(kStartColumn, *start);
+    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
+        if (state.Time[k] == 0)
+            continue;
+        if (curve.steps) {
+            const auto level = at.row(curve.values[k]);
+            if (!level)
+                return;
+            canvas.moveTo(canvas.penPosition().x, *level);
+        }
+        const auto x = at.column(state.Time[k]);
+        const auto y = at.row(curve.values[k]);
+        if (!x || !y)
+            return;
+        canvas.lineTo(*x, *y);
+    }
+    canvas.setPenColour(kBlack);
+}
+
 // Draws the time axis at the zero level and then the curve; ends at the first
 // coordinate that cannot be formed, leaving the pen as it was then.
-using CurveBlock = std::function<void(const Coordinates &, Canvas &)>;
-
-void drawTimeAxisAndCurve(const Coordinates &at, Canvas &canvas, const CurveBlock &curve)
+void drawTimeAxisAndCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas,
+                          const Curve &curve)
 {
     canvas.setPenColour(kBlack);
     const auto zero = at.level(kZeroLevelAddend);
@@ -80,7 +112,7 @@ void drawTimeAxisAndCurve(const Coordinates &at, Canvas &canvas, const CurveBloc
         return;
     canvas.lineTo(kTimeAxisEnd, *tip);
     canvas.setPenColour(kRed);
-    curve(at, canvas);
+    drawCurve(state, at, canvas, curve);
 }
 
 void drawMarks(const Coordinates &at, Canvas &canvas)
@@ -102,12 +134,12 @@ void drawMarks(const Coordinates &at, Canvas &canvas)
 
 // The steps both diagrams share. The value axis is drawn in the pen the curve
 // block left unless `blackValueAxis`: red after a fault inside the v(t) curve.
-void drawDiagram(const Coordinates &at, double scale, Canvas &canvas, const CurveBlock &curve,
-                 bool blackValueAxis)
+void drawDiagram(const motion::MotionState &state, const Coordinates &at, double scale, Canvas &canvas,
+                 const Curve &curve, bool blackValueAxis)
 {
     if (scale == 0)
         drawZeroScalePicture(at, canvas);
-    drawTimeAxisAndCurve(at, canvas, curve);
+    drawTimeAxisAndCurve(state, at, canvas, curve);
     if (blackValueAxis)
         canvas.setPenColour(kBlack);
     drawValueAxisLines(canvas);
@@ -142,26 +174,7 @@ void drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
 {
     state.SpeedScale = valueScale(state.Speed, state.SortedSpeeds);
     const Coordinates at(state, state.SpeedScale, state.SortedSpeeds[kLastPhase]);
-
-    // A polyline from the start speed through the end of every phase whose
-    // time is not 0.
-    const auto curve = [&state](const Coordinates &c, Canvas &canvas) {
-        const auto start = c.row(state.Speed[0]);
-        if (!start)
-            return;
-        canvas.moveTo(kStartColumn, *start);
-        for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-            if (state.Time[k] == 0)
-                continue;
-            const auto x = c.column(state.Time[k]);
-            const auto y = c.row(state.Speed[k]);
-            if (!x || !y)
-                return;
-            canvas.lineTo(*x, *y);
-        }
-        canvas.setPenColour(kBlack);
-    };
-    drawDiagram(at, state.SpeedScale, canvas, curve, false);
+    drawDiagram(state, at, state.SpeedScale, canvas, {state.Speed[0], state.Speed, false}, false);
 }
 
 void drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
@@ -170,30 +183,7 @@ void drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
     const std::span<double> sorted(state.SortedAccels.data() + kFirstPhase, kLastPhase);
     state.AccelScale = valueScale(accels, sorted);
     const Coordinates at(state, state.AccelScale, state.SortedAccels[kLastPhase]);
-
-    // One horizontal segment per phase whose time is not 0, from where the
-    // previous segment ended; the steps between levels are not drawn.
-    const auto curve = [&state](const Coordinates &c, Canvas &canvas) {
-        const auto start = c.row(state.Accel[kFirstPhase]);
-        if (!start)
-            return;
-        canvas.moveTo(kStartColumn, *start);
-        for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-            if (state.Time[k] == 0)
-                continue;
-            const auto level = c.row(state.Accel[k]);
-            if (!level)
-                return;
-            canvas.moveTo(canvas.penPosition().x, *level);
-            const auto x = c.column(state.Time[k]);
-            const auto y = c.row(state.Accel[k]);
-            if (!x || !y)
-                return;
-            canvas.lineTo(*x, *y);
-        }
-        canvas.setPenColour(kBlack);
-    };
-    drawDiagram(at, state.AccelScale, canvas, curve, true);
+    drawDiagram(state, at, state.AccelScale, canvas, {state.Accel[kFirstPhase], state.Accel, true}, true);
 }
 
 bool mayDrawDiagrams(motion::MotionState &state, motion::MessageBox &box)
