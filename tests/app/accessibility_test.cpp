@@ -3,6 +3,7 @@
 
 #include "diagramdescription.h"
 #include "imageview.h"
+#include "openwindow.h"
 #include "qtprinters.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -54,16 +55,7 @@ QString phaseOf(const QString &text)
     return at < 0 ? QString() : text.mid(at);
 }
 
-struct Accessibility : testing::Test {
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
+struct Accessibility : OpenedWindow {
     // The controls a user operates, with an editable box counted once.
     QWidgetList operableControls() const
     {

@@ -1,5 +1,6 @@
 #include "apptitle.h"
 #include "modalboxes.h"
+#include "openwindow.h"
 #include "qtprinters.h"
 #include "texts.h"
 #include "unit1.h"
@@ -18,17 +19,7 @@
 
 namespace {
 
-struct Calculation : testing::Test {
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
+struct Calculation : OpenedWindow {
     static void type(QLineEdit *field, const QString &text)
     {
         field->setFocus();

@@ -1,5 +1,6 @@
 #include "diagramtexts.h"
 #include "imageview.h"
+#include "openwindow.h"
 #include "qtprinters.h"
 #include "unit1.h"
 
@@ -16,16 +17,7 @@
 
 namespace {
 
-struct DiagramButtons : testing::Test {
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
+struct DiagramButtons : OpenedWindow {
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // What the window shows of a diagram, read back from the screen.

@@ -1,3 +1,4 @@
+#include "openwindow.h"
 #include "qtprinters.h"
 #include "texts.h"
 #include "unit1.h"
@@ -27,17 +28,7 @@ QString qs(std::string_view text)
 }
 
 // A freshly opened main window with German separators, shown and active.
-struct OpenWindow : testing::Test {
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->showMaximized();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
+struct OpenWindow : OpenedWindow {
     template <typename W>
     W *control(const char *name) const
     {

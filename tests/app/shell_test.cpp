@@ -3,6 +3,7 @@
 #include "helptexts.h"
 #include "imageview.h"
 #include "modalboxes.h"
+#include "openwindow.h"
 #include "qtprinters.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -26,17 +27,7 @@
 
 namespace {
 
-struct Shell : testing::Test {
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->showMaximized();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
+struct Shell : OpenedWindow {
     // The state a user sees after a command: messages and value labels.
     QStringList visibleResult() const
     {
