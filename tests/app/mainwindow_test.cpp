@@ -27,7 +27,7 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A freshly opened main window with German separators, shown and active.
+// The opened window, with ways to find and type into its controls.
 struct OpenWindow : OpenedWindow {
     template <typename W>
     W *control(const char *name) const
