@@ -41,6 +41,26 @@ void setFieldColour(QLineEdit *field, const QColor &colour)
     field->setPalette(palette);
 }
 
+// The texts of the thirteen input fields or their unit boxes, in UTF-8 for
+// the core, which reads them through the views.
+struct Utf8Texts {
+    template <typename Widget, typename TextOf>
+    Utf8Texts(const std::array<Widget *, motion::kInputFieldCount> &widgets, TextOf textOf)
+    {
+        for (int i = 0; i < motion::kInputFieldCount; ++i) {
+            storage[i] = textOf(widgets[i]).toStdString();
+            views[i] = storage[i];
+        }
+    }
+
+    // The views point into the storage.
+    Utf8Texts(const Utf8Texts &) = delete;
+    Utf8Texts &operator=(const Utf8Texts &) = delete;
+
+    std::array<std::string, motion::kInputFieldCount> storage;
+    std::array<std::string_view, motion::kInputFieldCount> views;
+};
+
 // Labels size themselves to their text, as they did when created.
 void setCaption(QLabel *label, const QString &text)
 {
@@ -192,14 +212,8 @@ void TForm1::Button1Click()
 
 void TForm1::ReadInputs()
 {
-    std::array<std::string, motion::kInputFieldCount> texts;
-    motion::InputTexts views;
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        texts[i] = m_inputFields[i]->text().toStdString();
-        views[i] = texts[i];
-    }
-
-    const motion::FieldReadings readings = motion::readInputs(m_state, m_messages, views, m_separators);
+    const Utf8Texts texts(m_inputFields, [](QLineEdit *field) { return field->text(); });
+    const motion::FieldReadings readings = motion::readInputs(m_state, m_messages, texts.views, m_separators);
 
     const QColor windowColour = QApplication::palette(Edit1).color(QPalette::Base);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
@@ -215,13 +229,8 @@ void TForm1::ReadInputs()
 
 bool TForm1::NormalizeUnits()
 {
-    std::array<std::string, motion::kInputFieldCount> texts;
-    motion::UnitTexts views;
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        texts[i] = m_inputUnitBoxes[i]->currentText().toStdString();
-        views[i] = texts[i];
-    }
-    if (motion::normalizeUnits(m_state, views) == motion::Outcome::Overflow) {
+    const Utf8Texts texts(m_inputUnitBoxes, [](QComboBox *box) { return box->currentText(); });
+    if (motion::normalizeUnits(m_state, texts.views) == motion::Outcome::Overflow) {
         reportOverflow();
         return false;
     }
