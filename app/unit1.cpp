@@ -14,6 +14,7 @@
 #include "plots.h"
 #include "scales.h"
 #include "reset.h"
+#include "qtext.h"
 #include "texts.h"
 #include "unit2.h"
 
@@ -28,11 +29,6 @@
 namespace {
 
 const QColor kMalformedFieldColour(255, 0, 0);
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void setFieldColour(QLineEdit *field, const QColor &colour)
 {

@@ -7,6 +7,7 @@
 #include "diagramframe.h"
 #include "formfont.h"
 #include "imageview.h"
+#include "qtext.h"
 #include "texts.h"
 #include "unitbox.h"
 #include "units.h"
@@ -180,11 +181,6 @@ const ButtonEntry kButtons[] = {
     {CONTROL(Button3), 520, 102, "Diagramme"},
     {CONTROL(Button4), 520, 134, "Diagramme löschen"},
 };
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class Builder {
 public:

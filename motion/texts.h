@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-// The German texts that the calculation writes into the message box.
+// The German texts of the calculation: its messages, the zero texts of the
+// value table and the overflow error.
 namespace motion::text {
 
 inline constexpr std::string_view kMissingStartTime = "Fehlende Anfangszeit.";
@@ -12,23 +14,6 @@ inline constexpr std::string_view kMalformedStartDistance = "Falsche Eingabe des
 inline constexpr std::string_view kMissingStartSpeed = "Fehlende Anfangsgeschwindigkeit.";
 inline constexpr std::string_view kMalformedStartSpeed = "Falsche Eingabe der Anfangsgeschwindigkeit.";
 
-} // namespace motion::text
-
-namespace motion::text {
-
-// What a value label shows before the first calculation and after a reset,
-// whatever the locale.
-inline constexpr std::string_view kZeroTime = "0,0000 s";
-inline constexpr std::string_view kZeroDistance = "0,0000 m";
-inline constexpr std::string_view kZeroSpeed = "0,0000 m/s";
-inline constexpr std::string_view kZeroAccel = "0,0000 m/s²";
-
-} // namespace motion::text
-
-#include <string>
-
-namespace motion::text {
-
 inline constexpr std::string_view kNegativeStartTime =
     "Die Anfangszeit ist negativ. Die Anfangszeit muss mindestens 0 sein.";
 
@@ -37,6 +22,13 @@ std::string bothEntriesMissing(int phase);
 std::string oneEntryMissing(int phase);
 std::string noTimePassed(int phase);
 std::string previousPhaseNotActive(int phase);
+
+// What a value label shows before the first calculation and after a reset,
+// whatever the locale.
+inline constexpr std::string_view kZeroTime = "0,0000 s";
+inline constexpr std::string_view kZeroDistance = "0,0000 m";
+inline constexpr std::string_view kZeroSpeed = "0,0000 m/s";
+inline constexpr std::string_view kZeroAccel = "0,0000 m/s²";
 
 inline constexpr std::string_view kFloatingPointOverflow = "Gleitkommaüberlauf.";
 

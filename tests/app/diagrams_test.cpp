@@ -1,6 +1,7 @@
 #include "diagramtexts.h"
 #include "imageview.h"
 #include "openwindow.h"
+#include "qtext.h"
 #include "qtprinters.h"
 #include "unit1.h"
 
@@ -61,11 +62,8 @@ TEST_F(DiagramButtons, DrawAfterBerechnenAndClearAgain)
 
 TEST_F(DiagramButtons, HintWhenNothingWasComputed)
 {
-    const QString hint = QString::fromUtf8(diagrams::text::kNothingComputed1.data(),
-                                           static_cast<qsizetype>(diagrams::text::kNothingComputed1.size()))
-                         + QLatin1Char('\n')
-                         + QString::fromUtf8(diagrams::text::kNothingComputed2.data(),
-                                             static_cast<qsizetype>(diagrams::text::kNothingComputed2.size()));
+    const QString hint =
+        qs(diagrams::text::kNothingComputed1) + QLatin1Char('\n') + qs(diagrams::text::kNothingComputed2);
     click(form->Button3);
     EXPECT_EQ(form->Memo1->toPlainText(), hint + QLatin1Char('\n')) << "above the box's first empty line";
     click(form->Button3);

@@ -1,4 +1,5 @@
 #include "openwindow.h"
+#include "qtext.h"
 #include "qtprinters.h"
 #include "texts.h"
 #include "unit1.h"
@@ -21,11 +22,6 @@
 namespace {
 
 const QColor kRed(255, 0, 0);
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The opened window, with ways to find and type into its controls.
 struct OpenWindow : OpenedWindow {
