@@ -19,7 +19,7 @@ esac
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fontconfig fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream)
+  packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
 fi
 
 install_missing "${packages[@]}"

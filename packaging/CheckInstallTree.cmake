@@ -1,15 +1,17 @@
-# Installs the desktop component into a scratch tree and checks that its
-# files fit together there.
+# Installs the desktop and doc components into a scratch tree and checks
+# that their files fit together there.
 #   cmake -D BINARY_DIR=... -D TREE=... -D APPSTREAMCLI=... -D APP_ID=...
-#         -D PROGRAM=... -P CheckInstallTree.cmake
+#         -D VERSION=... -D GZIP=... -D PROGRAM=... -P CheckInstallTree.cmake
 
 file(REMOVE_RECURSE "${TREE}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}" --component desktop
-                        --prefix "${TREE}/usr"
-                RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "installing the desktop component failed")
-endif()
+foreach(component desktop doc)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}" --component ${component}
+                          --prefix "${TREE}/usr"
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "installing the ${component} component failed")
+  endif()
+endforeach()
 
 # Finds the metainfo below share/metainfo and the desktop file it launches.
 execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --strict --no-net "${TREE}"
@@ -32,3 +34,26 @@ foreach(file scalable/apps/${icon}.svg 48x48/apps/${icon}.png 256x256/apps/${ico
     message(FATAL_ERROR "Icon=${icon}: hicolor/${file} is not installed")
   endif()
 endforeach()
+
+# The manual page under the program's name, and the release in the package's
+# changelog and in the metainfo both the project's version.
+foreach(file man/man1/${PROGRAM}.1.gz doc/tachoplan/copyright doc/tachoplan/changelog.gz)
+  if(NOT EXISTS "${share}/${file}")
+    message(FATAL_ERROR "share/${file} is not installed")
+  endif()
+endforeach()
+execute_process(COMMAND "${GZIP}" -dc "${share}/doc/tachoplan/changelog.gz"
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT changelog MATCHES "^tachoplan \\(([^)]*)\\)")
+  message(FATAL_ERROR "changelog.gz does not start with an entry 'tachoplan (VERSION)'")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "changelog.gz starts with release ${CMAKE_MATCH_1}, the project is ${VERSION}")
+endif()
+file(READ "${share}/metainfo/${APP_ID}.metainfo.xml" metainfo)
+if(NOT metainfo MATCHES "<release version=\"([^\"]*)\"")
+  message(FATAL_ERROR "the metainfo lists no release")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the metainfo's newest release is ${CMAKE_MATCH_1}, the project is ${VERSION}")
+endif()
