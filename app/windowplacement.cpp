@@ -22,6 +22,14 @@ QMargins frameMargins(const QWidget *window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+// Sets the client area inside the frame that the window has now. Not by
+// move(), which places the frame, but with a frame that the toolkit may not
+// have learnt yet at that moment.
+void placeOuterFrame(QWidget *window, const QRect &outer)
+{
+    window->setGeometry(outer.marginsRemoved(frameMargins(window)));
+}
+
 class FrameWatch;
 
 // On X11 the toolkit learns a window's frame anew at each ConfigureNotify,
@@ -121,7 +129,7 @@ public:
     void place()
     {
         m_placedFor = outerSize(m_window);
-        m_window->move(centredCorner(m_placedFor, m_area()));
+        placeOuterFrame(m_window, QRect(centredCorner(m_placedFor, m_area()), m_placedFor));
     }
 
     void check() override
@@ -175,11 +183,7 @@ private:
     void place()
     {
         m_placedFor = frameMargins(m_window);
-        const QMargins &frame = m_placedFor;
-        m_window->resize(m_outer.width() - frame.left() - frame.right(),
-                         m_outer.height() - frame.top() - frame.bottom());
-        // A window's move() places its outer frame.
-        m_window->move(m_outer.topLeft());
+        placeOuterFrame(m_window, m_outer);
     }
 
     QRect m_outer;
@@ -203,11 +207,11 @@ QSize outerSize(const QWidget *window)
 
 void keepCentred(QWidget *window, std::function<QRect()> area)
 {
-    for (CentringWatch *old : window->findChildren<CentringWatch *>(Qt::FindDirectChildrenOnly)) {
-        window->removeEventFilter(old);
-        delete old;
-    }
-    (new CentringWatch(window, std::move(area)))->place();
+    const QString name = QStringLiteral("CentringWatch");
+    delete window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    auto *watch = new CentringWatch(window, std::move(area));
+    watch->setObjectName(name);
+    watch->place();
 }
 
 void keepRestoredOuterGeometry(QWidget *window, const QRect &outer)

@@ -36,6 +36,11 @@ for _ in $(seq 200); do
 done
 [ -s "$scratch/display" ] || fail "Xvfb did not start within 20 s: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
+for _ in $(seq 200); do
+  xprop -root > /dev/null 2>&1 && break
+  sleep 0.1
+done
+xprop -root > /dev/null 2>&1 || fail "Xvfb on $DISPLAY accepts no client within 20 s"
 
 # The window manager keeps whatever it writes in the scratch folder.
 mkdir -p "$scratch/home"
