@@ -42,18 +42,26 @@ for _ in $(seq 200); do
 done
 xprop -root > /dev/null 2>&1 || fail "Xvfb on $DISPLAY accepts no client within 20 s"
 
-# The window manager keeps whatever it writes in the scratch folder.
+# The window manager keeps whatever it writes in the scratch folder. On a
+# loaded machine it sometimes gives up on a display that has just started,
+# so it has three tries.
 mkdir -p "$scratch/home"
-HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home" XDG_CACHE_HOME="$scratch/home" \
-  openbox --sm-disable > "$scratch/openbox.log" 2>&1 &
-manager=$!
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-  kill -0 "$manager" 2> /dev/null || fail "openbox ended at start: $(cat "$scratch/openbox.log")"
-  sleep 0.1
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+  HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home" XDG_CACHE_HOME="$scratch/home" \
+    openbox --sm-disable >> "$scratch/openbox.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 200); do
+    managed && break
+    kill -0 "$manager" 2> /dev/null || break
+    sleep 0.1
+  done
+  managed && break
+  kill "$manager" 2> /dev/null || true
+  manager=
+  sleep 1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' \
-  || fail "openbox did not manage $DISPLAY within 20 s: $(cat "$scratch/openbox.log")"
+managed || fail "openbox did not manage $DISPLAY: $(cat "$scratch/openbox.log")"
 
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
