@@ -3,6 +3,7 @@
 #include "unit2.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,5 +127,21 @@ TEST_F(TypedUnits, BoxesKeepTheTypedTextAndItsMeaning)
             QTest::mouseClick(form->Button1, Qt::LeftButton);
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.boxText)) << "after Berechnen";
         EXPECT_EQ((form.get()->*c.label)->text(), QString::fromUtf8(c.labelText));
+    }
+}
+
+// Qt cuts a line edit's text at 32 767 characters unless told otherwise.
+TEST_F(TypedUnits, PastedTextsStayWhole)
+{
+    const QString pasted(40000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(pasted);
+    for (QWidget *field : {static_cast<QWidget *>(form->Edit5), static_cast<QWidget *>(form->ComboBox5->lineEdit()),
+                           static_cast<QWidget *>(form->ComboBox4->lineEdit())}) {
+        SCOPED_TRACE(field->objectName().isEmpty() ? field->parentWidget()->objectName().toStdString()
+                                                   : field->objectName().toStdString());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(field)->text().size(), pasted.size());
     }
 }
