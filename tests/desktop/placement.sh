@@ -48,29 +48,28 @@ open_info() {
 }
 info_window() { windows_of "$pid" '^Infos zum Tachoplan 3\.1$'; }
 
-open_info
-until_ok 20 info_window > /dev/null || fail "the info window did not open"
-info=$(info_window)
-until_ok 10 centred_by_formula "$info" \
-  || fail "first opening: info window not centred by its outer size: $(outer_geometry "$info")"
+# opened_centred WHEN: opens the info window and expects it centred.
+opened_centred() {
+  open_info
+  until_ok 20 info_window > /dev/null || fail "$1: the info window did not open"
+  info=$(info_window)
+  until_ok 10 centred_by_formula "$info" \
+    || fail "$1: info window not centred by its outer size: $(outer_geometry "$info")"
+}
+move_aside() {
+  xdotool windowmove "$info" 700 300
+  until_ok 10 eval '! centred_by_formula "$info"' || fail "the info window could not be moved aside"
+}
 
+opened_centred "first opening"
 # Dragged aside, closed and opened again: centred again.
-xdotool windowmove "$info" 700 300
-until_ok 10 eval '! centred_by_formula "$info"' || fail "the info window could not be moved aside"
+move_aside
 wmctrl -i -c "$info"
 until_ok 20 eval '! info_window > /dev/null' || fail "closing the info window did not hide it"
-open_info
-until_ok 20 info_window > /dev/null || fail "the info window did not open again"
-info=$(info_window)
-until_ok 10 centred_by_formula "$info" \
-  || fail "second opening: info window not centred: $(outer_geometry "$info")"
-
+opened_centred "second opening"
 # Dragged aside while open, and chosen again: back in the centre.
-xdotool windowmove "$info" 700 300
-until_ok 10 eval '! centred_by_formula "$info"' || fail "the info window could not be moved aside"
-open_info
-until_ok 10 centred_by_formula "$info" \
-  || fail "opening the open window: not centred: $(outer_geometry "$info")"
+move_aside
+opened_centred "opening the open window"
 
 # Restored from maximized: the outer frame at 190, 187, 1035 x 636.
 restored() {

@@ -11,8 +11,11 @@ command -v inotifywait > /dev/null || fail "inotifywait is not installed (./setu
 scratch=$(mktemp -d)
 watcher=
 pid=
+session=
 finish() {
   [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
+  # What the program started in its session, when a check failed.
+  [ -z "$session" ] || pkill -s "$session" 2> /dev/null || true
   [ -z "$watcher" ] || kill "$watcher" 2> /dev/null || true
   rm -rf "$scratch"
 }
@@ -41,6 +44,7 @@ bus_processes() {
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp" \
   setsid "$program" -qwindowtitle X -stylesheet "$sheet" -reverse &
 pid=$!
+session=$pid
 until_ok 20 windows_of "$pid" '.' > /dev/null || fail "the program showed no window within 20 s"
 main=$(windows_of "$pid" '.' | head -n 1)
 title=$(xdotool getwindowname "$main")
@@ -50,7 +54,6 @@ wmctrl -i -c "$main"
 until_ok 20 eval '! kill -0 "$pid"' || fail "the program did not end when its window closed"
 status=0
 wait "$pid" || status=$?
-session=$pid
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
 
