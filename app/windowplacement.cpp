@@ -22,9 +22,9 @@ QMargins frameMargins(const QWidget *window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Sets the client area inside the frame that the window has now. Not by
-// move(), which places the frame, but with a frame that the toolkit may not
-// have learnt yet at that moment.
+// Sets the client area inside the frame as the toolkit knows it now. Not
+// move(), which places the frame too, but through the frame the toolkit knew
+// when it last heard from the window manager, which may be none yet.
 void placeOuterFrame(QWidget *window, const QRect &outer)
 {
     window->setGeometry(outer.marginsRemoved(frameMargins(window)));
@@ -40,28 +40,19 @@ class FrameWatch;
 // handled it.
 class ConfigureNotices : public QAbstractNativeEventFilter {
 public:
-    static void add(FrameWatch *watch)
+    static ConfigureNotices &instance()
     {
         static ConfigureNotices *notices = [] {
             auto *created = new ConfigureNotices;
             QCoreApplication::instance()->installNativeEventFilter(created);
             return created;
         }();
-        notices->m_watches.insert(watch);
-        s_notices = notices;
-    }
-
-    static void remove(FrameWatch *watch)
-    {
-        if (s_notices)
-            s_notices->m_watches.remove(watch);
+        return *notices;
     }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
-private:
-    static inline ConfigureNotices *s_notices = nullptr;
-    QSet<FrameWatch *> m_watches;
+    QSet<FrameWatch *> watches;
 };
 
 // Watches one top-level window and places it whenever its outer frame may
@@ -71,9 +62,9 @@ public:
     explicit FrameWatch(QWidget *window) : QObject(window), m_window(window)
     {
         window->installEventFilter(this);
-        ConfigureNotices::add(this);
+        ConfigureNotices::instance().watches.insert(this);
     }
-    ~FrameWatch() override { ConfigureNotices::remove(this); }
+    ~FrameWatch() override { ConfigureNotices::instance().watches.remove(this); }
 
     QWidget *window() const { return m_window; }
     virtual void check() = 0;
@@ -113,7 +104,7 @@ bool ConfigureNotices::nativeEventFilter(const QByteArray &eventType, void *mess
     if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
         return false;
     const auto *configure = static_cast<const xcb_configure_notify_event_t *>(message);
-    for (FrameWatch *watch : std::as_const(m_watches)) {
+    for (FrameWatch *watch : std::as_const(watches)) {
         if (watch->window()->internalWinId() == configure->window)
             QMetaObject::invokeMethod(watch, [watch] { watch->check(); }, Qt::QueuedConnection);
     }
