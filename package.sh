@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 # Build tools, Qt, and dpkg-shlibdeps (dpkg-dev) and file, which CPack uses
 # to find the package's dependencies.
-packages=(cmake ninja-build g++ qt6-base-dev dpkg-dev file)
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev dpkg-dev file)
 
 install_missing "${packages[@]}"
 

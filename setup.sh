@@ -15,11 +15,16 @@ case "$mode" in
     ;;
 esac
 
-# What the program needs to build and run; the tests add their tools.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fontconfig fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev)
+# What the program needs to build and run (Qt's German translations
+# included, for the toolkit's own texts); the tests add their tools.
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n
+          fontconfig fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
+  # The desktop tests: an X server and window manager of their own, the
+  # tools that read and drive its windows, and dbus-x11, whose bus launcher
+  # a program without a session bus must not start.
+  packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
 fi
 
 install_missing "${packages[@]}"

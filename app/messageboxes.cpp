@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
 #include "apptitle.h"
+#include "windowplacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,9 +62,10 @@ void showErrorBox(QWidget *parent, const QString &text)
 
 void showHelpBox(const QString &text)
 {
-    // Without a parent the box is centred on the screen and blocks every
-    // window of the program.
+    // Without a parent the box blocks every window of the program. It is
+    // centred by its outer size, which Qt's own placement only guesses.
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
+    keepCentred(&box, screenArea);
     exec(box);
 }
 

@@ -17,6 +17,7 @@
 #include "qtext.h"
 #include "texts.h"
 #include "unit2.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,6 +80,9 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     setFont(formFont(11));
     move(190, 187);
     resize(1035, 636);
+    // Once a window manager has framed the window, the restored window's
+    // outer frame, not its client area, has this size.
+    keepRestoredOuterGeometry(this, QRect(190, 187, 1035, 636));
 
     createMenus();
     createControls();

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace {
 
 // The view opens scrolled down by 10 pixels: a control listed at y stands at
@@ -217,6 +219,8 @@ public:
     {
         auto *edit = add(named, new QLineEdit(text, m_content));
         edit->setGeometry(x, y + kContentTop, 57, 21);
+        // A pasted text stays whole: no limit beyond what memory allows.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
 

@@ -6,15 +6,12 @@
 #include "imageview.h"
 #include "messageboxes.h"
 #include "unit2.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
 
 void TForm1::createMenus()
 {
@@ -75,12 +72,7 @@ void TForm1::Schlieen1Click() { close(); }
 void TForm1::Inofensterffnen1Click()
 {
     Form2->show();
-    QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    const QSize outer = Form2->frameGeometry().size();
-    Form2->move(std::max(0, (desktop.width() - outer.width()) / 2),
-                std::max(0, (desktop.height() - outer.height()) / 2));
+    keepCentred(Form2, desktopArea);
     Form2->raise();
     Form2->activateWindow();
 }

@@ -4,6 +4,8 @@
 #include <QCompleter>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 // Stands in until the box has the focus: a line edit that already has a
@@ -20,6 +22,8 @@ QCompleter *placeholderCompleter()
 UnitBox::UnitBox(const QStringList &units, QWidget *parent) : QComboBox(parent)
 {
     auto *edit = new QLineEdit(this);
+    // A pasted text stays whole: no limit beyond what memory allows.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setCompleter(placeholderCompleter());
     setLineEdit(edit);
     // Typed text must never become a third list item.
@@ -31,10 +35,13 @@ void UnitBox::focusInEvent(QFocusEvent *event)
 {
     if (!m_completes) {
         m_completes = true;
-        // What an editable combo box has by default: inline completion from
-        // the list, in any case.
+        // Inline completion from the list, but only of a prefix in the same
+        // case. The box keeps its text as typed when the edit ends ("H" is no
+        // "h"); the combo box looks the text up in its list with the
+        // completer's case rule and would otherwise replace it by the item
+        // that matches ignoring case.
         auto *completer = new QCompleter(model(), this);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCaseSensitivity(Qt::CaseSensitive);
         completer->setCompletionMode(QCompleter::InlineCompletion);
         setCompleter(completer);
     }
