@@ -289,7 +289,7 @@ TEST_F(Accessibility, TabAlwaysLeavesTheTextBoxes)
     QTest::keyClick(form->Memo1, Qt::Key_Backtab);
     EXPECT_EQ(focused(), form->ComboBox58);
 
-    TForm2 *info = form->Form2;
+    TForm2 *info = form->Form2.get();
     form->Inofensterffnen1->trigger();
     QApplication::setActiveWindow(info);
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));

@@ -123,7 +123,7 @@ public:
         SCOPED_TRACE(action.toStdString());
         ASSERT_TRUE(m_form->isVisible());
         const motion::MotionState &state = m_form->motionState();
-        const motion::MessageBox &box = m_form->messages();
+        const motion::MessageList &box = m_form->messages();
 
         QStringList lines;
         for (const std::string &line : box.lines())

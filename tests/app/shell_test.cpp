@@ -1,6 +1,6 @@
 #include "apptitle.h"
 #include "backdrop.h"
-#include "helptexts.h"
+#include "windowtexts.h"
 #include "imageview.h"
 #include "modalboxes.h"
 #include "openwindow.h"
@@ -87,7 +87,7 @@ TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
     for (const Step &step : steps) {
         const SeenMessageBox seen = answerMessageBox([this] { form->Hintergrundfarbe1->trigger(); }, step.answer);
         EXPECT_EQ(seen.title, "Hintergrundfehler");
-        EXPECT_EQ(seen.text, german(helptext::kBackdropQuestion));
+        EXPECT_EQ(seen.text, german(windowtext::kBackdropQuestion));
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(form->Image1->isVisible(), step.visibleAfter);
     }
@@ -177,10 +177,10 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         QWidget *control;
         const char *text;
     } popups[] = {
-        {form->Button1, helptext::kBerechnen},   {form->Button2, helptext::kReset},
-        {form->Button3, helptext::kZeichnen},    {form->Button4, helptext::kReset},
-        {form->CheckBox1, helptext::kPhase1},    {form->CheckBox3, helptext::kLaterPhase},
-        {form->CheckBox5, helptext::kLaterPhase},
+        {form->Button1, windowtext::kBerechnen},   {form->Button2, windowtext::kReset},
+        {form->Button3, windowtext::kZeichnen},    {form->Button4, windowtext::kReset},
+        {form->CheckBox1, windowtext::kPhase1},    {form->CheckBox3, windowtext::kLaterPhase},
+        {form->CheckBox5, windowtext::kLaterPhase},
     };
     for (const auto &p : popups) {
         SCOPED_TRACE(p.control->objectName().toStdString());
@@ -228,7 +228,7 @@ TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 
 TEST_F(Shell, InfoWindowOpensCentredAndHides)
 {
-    TForm2 *info = form->Form2;
+    TForm2 *info = form->Form2.get();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan 3.1");
@@ -282,9 +282,9 @@ TEST_F(Shell, AltF4EndsTheProgramFromEitherWindow)
 
     SetUp();
     form->Inofensterffnen1->trigger();
-    QApplication::setActiveWindow(form->Form2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2));
-    QTest::keyClick(form->Form2, Qt::Key_F4, Qt::AltModifier);
+    QApplication::setActiveWindow(form->Form2.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2.get()));
+    QTest::keyClick(form->Form2.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Form2->isVisible());
 

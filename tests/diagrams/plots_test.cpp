@@ -1,5 +1,5 @@
 #include "diagramtexts.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "picture.h"
 #include "plots.h"
 #include "scales.h"
@@ -186,7 +186,7 @@ TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
     const Lines hint{std::string(t::kNothingComputed1), std::string(t::kNothingComputed2)};
 
     MotionState state{};
-    motion::MessageBox box; // one empty line, as at start
+    motion::MessageList box; // one empty line, as at start
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lines(), (Lines{hint[0], hint[1], ""}));
     EXPECT_EQ(state.MessageCount, 2);
@@ -217,7 +217,7 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
 {
     namespace t = diagrams::text;
     MotionState state{};
-    motion::MessageBox box;
+    motion::MessageList box;
     box.clear();
     box.insert(0, "");
     box.insert(1, std::string(t::kNothingComputed2));

@@ -1,5 +1,5 @@
 #include "inputreading.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "motionstate.h"
 #include "texts.h"
 
@@ -24,7 +24,7 @@ InputTexts openingTexts()
 
 struct Reading : testing::Test {
     motion::MotionState state{};
-    motion::MessageBox box;
+    motion::MessageList box;
 
     motion::FieldReadings read(const InputTexts &texts)
     {
@@ -75,7 +75,7 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         motion::MotionState fresh{};
-        motion::MessageBox messages;
+        motion::MessageList messages;
         InputTexts texts{};
         texts[motion::kStartTimeField] = c.time;
         texts[motion::kStartDistanceField] = c.distance;
