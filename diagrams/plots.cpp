@@ -2,7 +2,7 @@
 
 #include "diagramframe.h"
 #include "diagramtexts.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "scales.h"
 
 
@@ -186,7 +186,7 @@ void drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
     drawDiagram(state, at, state.AccelScale, canvas, {state.Accel[kFirstPhase], state.Accel, true}, true);
 }
 
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageBox &box)
+bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &box)
 {
     // Every message text is non-empty, so an empty line 0 means that the
     // last calculation reported nothing.

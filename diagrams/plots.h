@@ -4,7 +4,7 @@
 #include "motionstate.h"
 
 namespace motion {
-class MessageBox;
+class MessageList;
 }
 
 namespace diagrams {
@@ -30,7 +30,7 @@ void drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas);
 // Whether "Diagramme" draws: only after an error-free calculation in which
 // phase 1 was computed. When nothing was computed it adds, once, the hint why
 // nothing can be drawn; while the message box holds a message it does nothing.
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageBox &box);
+bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &box);
 
 // Both diagrams from scratch: clear, time scale, v(t), a(t).
 void drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration);
