@@ -13,6 +13,9 @@ namespace motion {
 // The rows of the value table: time, distance and speed at every point, the
 // acceleration of every phase.
 enum class ValueRow { Time, Distance, Speed, Accel };
+static_assert(static_cast<int>(ValueRow::Time) == static_cast<int>(Quantity::Time)
+              && static_cast<int>(ValueRow::Distance) == static_cast<int>(Quantity::Distance)
+              && static_cast<int>(ValueRow::Speed) == static_cast<int>(Quantity::Speed));
 
 // What one value label shows: the value of `row` at point `point` (0 the
 // start, k the end of phase k).
@@ -38,17 +41,10 @@ inline constexpr std::array<ValueCell, kValueLabelCount> kValueCells = {{
 // has no box.
 constexpr std::optional<Quantity> displayQuantity(ValueRow row)
 {
-    switch (row) {
-    case ValueRow::Time:
-        return Quantity::Time;
-    case ValueRow::Distance:
-        return Quantity::Distance;
-    case ValueRow::Speed:
-        return Quantity::Speed;
-    case ValueRow::Accel:
-        break;
-    }
-    return std::nullopt;
+    if (row == ValueRow::Accel)
+        return std::nullopt;
+    // The first three rows are the quantities in their order.
+    return static_cast<Quantity>(row);
 }
 
 // The base unit a row's values are held and first shown in.
@@ -62,17 +58,8 @@ constexpr std::string_view baseUnit(ValueRow row)
 // reset.
 constexpr std::string_view zeroText(ValueRow row)
 {
-    switch (row) {
-    case ValueRow::Time:
-        return text::kZeroTime;
-    case ValueRow::Distance:
-        return text::kZeroDistance;
-    case ValueRow::Speed:
-        return text::kZeroSpeed;
-    case ValueRow::Accel:
-        break;
-    }
-    return text::kZeroAccel;
+    constexpr std::string_view zero[] = {text::kZeroTime, text::kZeroDistance, text::kZeroSpeed, text::kZeroAccel};
+    return zero[static_cast<int>(row)];
 }
 
 // The value a label shows, in the base unit.
