@@ -72,7 +72,7 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdrop(kBackdropWidth, kBackdropHeight)
+      m_backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tachoplan"));
@@ -132,7 +132,7 @@ void TForm1::FormCreate()
     Imageat->showCanvas(m_accelerationCanvas);
     diagrams::prepareDiagram(m_velocityCanvas);
     diagrams::prepareDiagram(m_accelerationCanvas);
-    drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
+    diagrams::drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
     DrawValueAxis(Imagevt);
     DrawValueAxis(Imageat);
 }
@@ -162,16 +162,16 @@ void TForm1::ComputeTimeScale()
 
 void TForm1::DrawVelocityDiagram()
 {
-    diagrams::drawVelocityDiagram(m_state, m_velocityCanvas);
+    const diagrams::DrawnDiagram drawn = diagrams::drawVelocityDiagram(m_state, m_velocityCanvas);
     Imagevt->update();
-    describeDiagram(Imagevt, diagrams::velocityDiagramDescription(m_state, m_separators));
+    describeDiagram(Imagevt, diagrams::diagramDescription(drawn, m_separators));
 }
 
 void TForm1::DrawAccelerationDiagram()
 {
-    diagrams::drawAccelerationDiagram(m_state, m_accelerationCanvas);
+    const diagrams::DrawnDiagram drawn = diagrams::drawAccelerationDiagram(m_state, m_accelerationCanvas);
     Imageat->update();
-    describeDiagram(Imageat, diagrams::accelerationDiagramDescription(m_state, m_separators));
+    describeDiagram(Imageat, diagrams::diagramDescription(drawn, m_separators));
 }
 
 // "Diagramme"
