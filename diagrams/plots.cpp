@@ -5,7 +5,6 @@
 #include "messagebox.h"
 #include "scales.h"
 
-
 namespace diagrams {
 namespace {
 
@@ -48,7 +47,8 @@ bool drawTimeAxisLines(Canvas &canvas, std::optional<std::int32_t> zero, std::op
     return true;
 }
 
-// The phase-end marks from row `top` down, each counted on from the last.
+// The phase-end marks from row `top` down, each column counted on from the
+// previous one; none when `top` could not be formed.
 void drawMarks(const Coordinates &at, Canvas &canvas, std::optional<std::int32_t> top)
 {
     canvas.setPenColour(kBlack);
@@ -69,8 +69,8 @@ void drawMarks(const Coordinates &at, Canvas &canvas, std::optional<std::int32_t
 // curve.
 bool hasCurvePiece(const motion::MotionState &state, int phase) { return state.Time[phase] != 0; }
 
-// The red curve from column 5 at `startValue` to the end of every phase with
-// a piece. A polyline through the phase ends, or with `steps` one horizontal
+// The red curve from the start column at `startValue` to the end of every
+// phase with a piece. A polyline through the phase ends, or with `steps` one horizontal
 // segment per phase at its own level, each starting where the previous one
 // ended; the changes of level are not drawn.
 struct Curve {
