@@ -74,7 +74,7 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdrop(kBackdropWidth, kBackdropHeight)
+      m_backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(windowtext::kTitle));
@@ -133,7 +133,7 @@ void TForm1::FormCreate()
     Imageat->showCanvas(m_accelerationCanvas);
     diagrams::prepareDiagram(m_velocityCanvas);
     diagrams::prepareDiagram(m_accelerationCanvas);
-    drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
+    diagrams::drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
     diagrams::drawValueAxis(m_velocityCanvas);
     diagrams::drawValueAxis(m_accelerationCanvas);
     Imagevt->update();
@@ -192,9 +192,10 @@ void TForm1::Button1Click()
 // "Diagramme"
 void TForm1::Button3Click()
 {
-    if (commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
-        showDiagram(Imagevt, diagrams::velocityDiagramDescription(m_state, m_separators));
-        showDiagram(Imageat, diagrams::accelerationDiagramDescription(m_state, m_separators));
+    if (const std::optional<diagrams::DrawnDiagrams> drawn =
+            commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
+        showDiagram(Imagevt, diagrams::diagramDescription(drawn->velocity, m_separators));
+        showDiagram(Imageat, diagrams::diagramDescription(drawn->acceleration, m_separators));
     }
     showMessages();
 }

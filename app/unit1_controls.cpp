@@ -221,7 +221,7 @@ void TForm1::createControls()
 
     // Creation order is stacking order: the backdrop beneath everything, then
     // the diagrams, the labels and, on top, the controls that take input.
-    m_backdrop.fill(kBackdropColour);
+    m_backdrop.fill(diagrams::kBackdropColour);
     build.image(&TForm1::Image1, "Image1", 0, -18, 1001, 321)->showCanvas(m_backdrop);
     build.image(&TForm1::Imagevt, "Imagevt", 4, 430, diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     build.image(&TForm1::Imageat, "Imageat", 4, 694, diagrams::kDiagramWidth, diagrams::kDiagramHeight);

@@ -1,7 +1,6 @@
 #include "commands.h"
 
 #include "displayunits.h"
-#include "plots.h"
 #include "reset.h"
 
 namespace commands {
@@ -71,13 +70,12 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
     return Calculation(state, messages, input, separators).run();
 }
 
-bool drawDiagrams(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
-                  diagrams::Canvas &acceleration)
+std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
+                                                    diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
 {
     if (!diagrams::mayDrawDiagrams(state, messages))
-        return false;
-    diagrams::drawDiagrams(state, velocity, acceleration);
-    return true;
+        return std::nullopt;
+    return diagrams::drawDiagrams(state, velocity, acceleration);
 }
 
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration)

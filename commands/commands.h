@@ -11,6 +11,7 @@
 #include "messagelist.h"
 #include "motionstate.h"
 #include "phasechecks.h"
+#include "plots.h"
 #include "separators.h"
 
 #include <array>
@@ -47,10 +48,10 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
                             const motion::Separators &separators);
 
 // "Diagramme": when the state allows it, both bitmaps cleared and drawn
-// afresh; otherwise the hint why not, at most once, in `messages`. Returns
-// whether it drew.
-bool drawDiagrams(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
-                  diagrams::Canvas &acceleration);
+// afresh, and what the plots report they drew; otherwise nothing, and the
+// hint why not, at most once, in `messages`.
+std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
+                                                    diagrams::Canvas &velocity, diagrams::Canvas &acceleration);
 
 // "Diagramme löschen": both bitmaps show the empty diagram.
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration);

@@ -264,7 +264,8 @@ void drawDiagrams(Window &w)
     const std::vector<std::string> linesBefore = w.box.lines();
     const bool mayDraw = w.box.line(0).empty() && w.state.PhaseReady[kFirstPhase];
 
-    if (commands::drawDiagrams(w.state, w.box, w.velocity, w.acceleration)) {
+    if (const std::optional<diagrams::DrawnDiagrams> drawn =
+            commands::drawDiagrams(w.state, w.box, w.velocity, w.acceleration)) {
         require(mayDraw, "Diagramme draws after a calculation that was not clean");
         require(w.box.lines() == linesBefore, "Diagramme writes a message and draws");
 
@@ -273,9 +274,11 @@ void drawDiagrams(Window &w)
         static Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
         static Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
         motion::MotionState state = w.state;
-        diagrams::drawDiagrams(state, velocity, acceleration);
+        const diagrams::DrawnDiagrams again = diagrams::drawDiagrams(state, velocity, acceleration);
         require(samePixels(velocity, w.velocity) && samePixels(acceleration, w.acceleration),
                 "the same values give different diagrams");
+        require(again.velocity == drawn->velocity && again.acceleration == drawn->acceleration,
+                "the same values give different reports of what was drawn");
         // The next clearing draws the frame with the pen the drawing left.
         for (const Canvas *canvas : {&w.velocity, &w.acceleration})
             require(canvas->penColour() == diagrams::kBlack && canvas->penWidth() == 1,

@@ -1,5 +1,4 @@
 #include "apptitle.h"
-#include "backdrop.h"
 #include "windowtexts.h"
 #include "imageview.h"
 #include "modalboxes.h"
@@ -49,31 +48,6 @@ struct Shell : OpenedWindow {
 QString german(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
-
-TEST(Backdrop, FrameAndSeparatorsInTheShadowColour)
-{
-    diagrams::Canvas canvas(kBackdropWidth, kBackdropHeight);
-    canvas.fill(kBackdropColour);
-    constexpr diagrams::Colour shadow = 0xA0A0A0;
-    drawBackdropLines(canvas, shadow);
-
-    const struct {
-        int x, y;
-        diagrams::Colour colour;
-    } probes[] = {
-        {4, 24, shadow},   {498, 24, shadow},  {200, 25, shadow},  {200, 26, kBackdropColour}, // top, 2 rows
-        {499, 24, shadow}, {499, 389, shadow}, {498, 200, kBackdropColour},                   // right, 1 column
-        {499, 390, shadow}, {5, 391, shadow},  {200, 392, kBackdropColour},                   // bottom, 2 rows
-        {4, 389, shadow},  {4, 25, shadow},    {3, 200, kBackdropColour}, {5, 200, kBackdropColour},
-        {85, 24, shadow},  {85, 169, shadow},  {85, 170, kBackdropColour}, {85, 229, kBackdropColour},
-        {85, 230, shadow}, {85, 389, shadow},  {86, 300, kBackdropColour},
-        {170, 139, shadow}, {170, 140, kBackdropColour}, {253, 100, shadow}, {337, 300, shadow},
-        {417, 139, shadow}, {417, 200, kBackdropColour}, {417, 231, shadow},
-        {200, 10, kBackdropColour}, {250, 200, kBackdropColour}, {499, 399, kBackdropColour},
-    };
-    for (const auto &p : probes)
-        EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour) << "(" << p.x << ", " << p.y << ")";
-}
 
 TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
 {

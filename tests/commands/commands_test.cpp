@@ -121,7 +121,7 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         diagrams::Canvas velocity = empty, acceleration = empty;
 
         for (int click = 0; click < 2; ++click) {
-            EXPECT_EQ(commands::drawDiagrams(state, messages, velocity, acceleration), c.drawn);
+            EXPECT_EQ(commands::drawDiagrams(state, messages, velocity, acceleration).has_value(), c.drawn);
             EXPECT_EQ(messages.lines(), c.messages) << "the hint stands once";
         }
         EXPECT_EQ(velocity.pixels().size(), empty.pixels().size());
