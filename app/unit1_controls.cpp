@@ -73,7 +73,6 @@ QFont styleFont(TextStyle style)
 
 constexpr motion::Quantity kRowQuantity[] = {motion::Quantity::Time, motion::Quantity::Distance,
                                              motion::Quantity::Speed};
-const char *const kRowLetter[] = {"t:", "s:", "v:", "a:"};
 
 struct InputColumn {
     Named<QLabel> header;
@@ -236,7 +235,7 @@ void TForm1::createControls()
         build.label(in.header, kFieldX[c], kInputHeaderY, qs(c == 0 ? windowtext::kStartColumn : windowtext::kEndColumn),
                     TextStyle::ColumnHeader);
         for (int row = 0; row < 3 && in.letter[row]; ++row)
-            build.label(in.letter[row], kLetterX[c], kInputRowY[row], QString::fromLatin1(kRowLetter[row]),
+            build.label(in.letter[row], kLetterX[c], kInputRowY[row], qs(windowtext::kRowLetter[row]),
                         TextStyle::InputLetter);
 
         const ValueColumn &out = kValueColumns[c];
@@ -253,7 +252,7 @@ void TForm1::createControls()
             build.label(kValueLabelControls[i].label, kFieldX[c], kValueRowY[row], qs(motion::zeroText(cell.row)),
                         TextStyle::ValueTable);
             build.label(out.letter[row], kLetterX[c], kValueRowY[row],
-                        QString::fromLatin1(kRowLetter[row]), TextStyle::ValueTable);
+                        qs(windowtext::kRowLetter[row]), TextStyle::ValueTable);
         }
     }
 

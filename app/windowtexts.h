@@ -15,6 +15,7 @@ inline constexpr char kValueTableTitle[] = "Wertetabelle:";
 inline constexpr char kMessagesTitle[] = "Fehler und Hinweise:";
 inline constexpr char kVelocityTitle[] = "Geschwindigkeits-Zeit-Diagramm ( v(t)-Diagramm ):";
 inline constexpr char kAccelerationTitle[] = "Beschleunigungs-Zeit-Diagramm ( a(t)-Diagramm ):";
+inline constexpr const char *kRowLetter[] = {"t:", "s:", "v:", "a:"};
 inline constexpr char kStartColumn[] = "Anfangswerte:";
 inline constexpr char kEndColumn[] = "Endwerte:";
 inline constexpr const char *kValueHeader[] = {"Berechnete", "Werte:", "umrech-", "nen in:"};
