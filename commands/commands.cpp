@@ -11,19 +11,18 @@ namespace {
 class Calculation {
 public:
     Calculation(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                const motion::Separators &separators)
-        : m_state(state), m_messages(messages), m_input(input), m_separators(separators)
+                const motion::Separators &separators, CalculationResult &result)
+        : m_state(state), m_messages(messages), m_input(input), m_separators(separators), m_result(result)
     {
     }
 
-    CalculationResult run()
+    void run()
     {
         m_messages.clear();
         motion::clearPhaseReady(m_state);
         ReadInputs();
         if (NormalizeUnits())
             CheckPhases();
-        return std::move(m_result);
     }
 
 private:
@@ -53,13 +52,13 @@ private:
         ShowValueTable();
     }
 
-    void ShowValueTable() { m_result.valueTable = motion::valueTableTexts(m_state, m_separators); }
+    void ShowValueTable() { m_result.valueTable.emplace(motion::valueTableTexts(m_state, m_separators)); }
 
     motion::MotionState &m_state;
     motion::MessageList &m_messages;
     const InputTable &m_input;
     const motion::Separators &m_separators;
-    CalculationResult m_result;
+    CalculationResult &m_result;
 };
 
 } // namespace
@@ -67,7 +66,9 @@ private:
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
                             const motion::Separators &separators)
 {
-    return Calculation(state, messages, input, separators).run();
+    CalculationResult result;
+    Calculation(state, messages, input, separators, result).run();
+    return result;
 }
 
 std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
