@@ -10,7 +10,7 @@ template <typename W>
 struct Named {
     W *TForm1::*member = nullptr;
     const char *name = nullptr;
-    explicit operator bool() const { return member != nullptr; }
+    constexpr explicit operator bool() const { return member != nullptr; }
 };
 #define CONTROL(n) {&TForm1::n, #n}
 
@@ -22,7 +22,7 @@ struct ValueLabelControls {
     Named<QComboBox> box;
 };
 
-inline const std::array<ValueLabelControls, motion::kValueLabelCount> kValueLabelControls = {{
+inline constexpr std::array<ValueLabelControls, motion::kValueLabelCount> kValueLabelControls = {{
     {CONTROL(Label40), CONTROL(ComboBox4)},
     {CONTROL(Label71), CONTROL(ComboBox8)},
     {CONTROL(Label73), CONTROL(ComboBox12)},

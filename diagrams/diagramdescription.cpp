@@ -1,5 +1,6 @@
 #include "diagramdescription.h"
 
+#include "diagramtexts.h"
 #include "numbertext.h"
 #include "units.h"
 
@@ -26,17 +27,18 @@ public:
     // The sentence for the zero-scale line; `allAlike` names the quantity.
     std::string flatLine(const DrawnDiagram &drawn, std::string_view allAlike, std::string_view unit) const
     {
-        return std::string(allAlike) + " sind gleich: eine waagrechte Linie bei " + value(drawn.startValue, unit) + " von "
-               + time(drawn.startTime) + " bis " + time(drawn.latestTime) + '.';
+        return std::string(allAlike) + std::string(text::kAlikeLineAt) + value(drawn.startValue, unit)
+               + std::string(text::kFrom) + time(drawn.startTime) + std::string(text::kTo) + time(drawn.latestTime)
+               + '.';
     }
 
     // What follows the pieces of a curve, or stands in their place.
     static std::string ending(const DrawnDiagram &drawn)
     {
         if (drawn.phases.empty() && !drawn.zeroScale)
-            return " Keine Kurve gezeichnet.";
+            return std::string(text::kNoCurve);
         if (drawn.brokenOffAt)
-            return " Danach bricht die Kurve ab.";
+            return std::string(text::kCurveBreaksOff);
         return {};
     }
 
@@ -47,39 +49,41 @@ private:
 std::string velocityDescription(const DrawnDiagram &drawn, const Wording &say)
 {
     const std::string_view unit = motion::unitNames(Quantity::Speed).base;
-    std::string text = "Geschwindigkeit über der Zeit.";
+    std::string description(text::kVelocityHeading);
     if (drawn.zeroScale)
-        text += ' ' + say.flatLine(drawn, "Alle Geschwindigkeiten", unit);
+        description += ' ' + say.flatLine(drawn, text::kAllSpeeds, unit);
     else if (!drawn.phases.empty())
-        text += " Anfang bei " + say.time(drawn.startTime) + ": " + say.value(drawn.startValue, unit) + '.';
+        description += std::string(text::kCurveStartsAt) + say.time(drawn.startTime) + ": "
+                       + say.value(drawn.startValue, unit) + '.';
     for (const DrawnPhase &piece : drawn.phases) {
-        text += " Ende von Phase " + std::to_string(piece.phase) + " bei " + say.time(piece.endTime) + ": "
-                + say.value(piece.value, unit) + '.';
+        description += std::string(text::kEndOfPhase) + std::to_string(piece.phase) + std::string(text::kAt)
+                       + say.time(piece.endTime) + ": " + say.value(piece.value, unit) + '.';
     }
-    return text + Wording::ending(drawn);
+    return description + Wording::ending(drawn);
 }
 
 std::string accelerationDescription(const DrawnDiagram &drawn, const Wording &say)
 {
     const std::string_view unit = motion::kAccelerationUnit;
-    std::string text = "Beschleunigung über der Zeit, in jeder Phase gleichbleibend.";
+    std::string description(text::kAccelerationHeading);
     if (drawn.zeroScale)
-        text += ' ' + say.flatLine(drawn, "Alle Beschleunigungen", unit);
+        description += ' ' + say.flatLine(drawn, text::kAllAccelerations, unit);
     // Each segment starts where the one drawn before it ended.
     double from = drawn.startTime;
     for (const DrawnPhase &piece : drawn.phases) {
-        text += " Phase " + std::to_string(piece.phase) + " von " + say.time(from) + " bis "
-                + say.time(piece.endTime) + ": " + say.value(piece.value, unit) + '.';
+        description += std::string(text::kPhase) + std::to_string(piece.phase) + std::string(text::kFrom)
+                       + say.time(from) + std::string(text::kTo) + say.time(piece.endTime) + ": "
+                       + say.value(piece.value, unit) + '.';
         from = piece.endTime;
     }
-    return text + Wording::ending(drawn);
+    return description + Wording::ending(drawn);
 }
 
 } // namespace
 
 std::string emptyDiagramDescription()
 {
-    return "Das Diagramm ist leer.";
+    return std::string(text::kEmptyDiagram);
 }
 
 std::string diagramDescription(const DrawnDiagram &drawn, const Separators &separators)
