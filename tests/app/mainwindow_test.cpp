@@ -166,17 +166,15 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
         QStringList lines;
         Colour colours[3];
     };
+    // Which texts read how stands in the core's tables; here the typed texts
+    // reach the core, and its readings and messages reach the colours and
+    // the box.
     const Case cases[] = {
         {"as opened", "0", "0", "0", {}, {Window, Window, Window}},
-        {"comma decimal with blanks", " 12,5 ", "1e3", "-,", {}, {Window, Window, Window}},
-        {"empty start time keeps its colour", "", "0", "0", {qs(t::kMissingStartTime)},
-         {Window, Window, Window}},
-        {"full stop is malformed here", "12.5", "0", "0", {qs(t::kMalformedStartTime)},
-         {Red, Window, Window}},
         {"all malformed", "a", "   ", "1E400",
          {qs(t::kMalformedStartTime), qs(t::kMalformedStartDistance), qs(t::kMalformedStartSpeed)},
          {Red, Red, Red}},
-        {"mixed", "", "x", "",
+        {"mixed: an empty field keeps its colour", "", "x", "",
          {qs(t::kMissingStartTime), qs(t::kMalformedStartDistance), qs(t::kMissingStartSpeed)},
          {Window, Red, Window}},
     };

@@ -59,7 +59,10 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
         Lines lines;
     };
     const Case cases[] = {
+        {"as opened", "0", "0", "0", {}},
+        {"comma decimal with blanks", " 12,5 ", "1e3", "-,", {}},
         {"empty start time", "", "0", "0", {std::string(t::kMissingStartTime)}},
+        {"beyond the double range", "0", "0", "1E400", {std::string(t::kMalformedStartSpeed)}},
         {"start time with a full stop", "12.5", "0", "0", {std::string(t::kMalformedStartTime)}},
         {"blanks only are malformed", "0", "   ", "0", {std::string(t::kMalformedStartDistance)}},
         {"all malformed", "x", "y", "z",
