@@ -94,34 +94,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    // Menu "Datei": "Berechnen", "Diagramme Zeichnen", "Alles löschen",
-    // "Diagramme löschen", "Schließen".
-    void Berechnen2Click();
-    void Berechnen1Click();
-    void AllesLschen1Click();
-    void Diagrammelschen1Click();
-    void Schlieen1Click();
-    // Menu "Info": "Infofenster öffnen".
-    void Inofensterffnen1Click();
-    // Menu entry "Hintergrundfarbe".
-    void Hintergrundfarbe1Click();
-    // The "?" of the help popups: Popupberechnen (Button1), Popupreset
-    // (Button2, Button4), Popupzeichnen (Button3), Popupdiagrammeloeschen (no
-    // control), Popupcheckboxen (CheckBox2 to CheckBox5), Popupcheckbox1.
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void N5Click();
-    void N6Click();
-    // Buttons "Berechnen", "Alles Löschen", "Diagramme", "Diagramme löschen".
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    // The start time's and the start distance's unit boxes.
-    void ComboBox1Change();
-    void ComboBox2Change();
+    void Berechnen2Click();        // menu Datei, "Berechnen"
+    void Berechnen1Click();        // menu Datei, "Diagramme Zeichnen"
+    void AllesLschen1Click();      // menu Datei, "Alles löschen"
+    void Diagrammelschen1Click();  // menu Datei, "Diagramme löschen"
+    void Schlieen1Click();         // menu Datei, "Schließen"
+    void Inofensterffnen1Click();  // menu Info, "Infofenster öffnen"
+    void Hintergrundfarbe1Click(); // menu bar entry "Hintergrundfarbe"
+    // The "?" of the help popups.
+    void N1Click(); // Popupberechnen: Button1 "Berechnen"
+    void N2Click(); // Popupreset: Button2 "Alles Löschen" and Button4 "Diagramme löschen"
+    void N3Click(); // Popupzeichnen: Button3 "Diagramme"
+    void N4Click(); // Popupdiagrammeloeschen: no control opens it
+    void N5Click(); // Popupcheckboxen: CheckBox2 to CheckBox5, "Phase 2" to "Phase 5"
+    void N6Click(); // Popupcheckbox1: CheckBox1 "Phase 1"
+    void Button1Click(); // "Berechnen"
+    void Button2Click(); // "Alles Löschen"
+    void Button3Click(); // "Diagramme"
+    void Button4Click(); // "Diagramme löschen"
+    void ComboBox1Change(); // unit box of the start time
+    void ComboBox2Change(); // unit box of the start distance
     // The display unit box of value label `label` (an index into
     // motion::kValueCells): ComboBox4 to ComboBox58.
     void DisplayUnitChange(int label);
