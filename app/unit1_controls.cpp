@@ -130,10 +130,8 @@ struct LabelEntry {
 
 const LabelEntry kSingleLabels[] = {
     {CONTROL(Label27), 16, 6, windowtext::kInputTableTitle, TextStyle::Title},
-    {CONTROL(Label53), 664, 104, windowtext::kPhaseHint1,
-     TextStyle::Regular},
-    {CONTROL(Label54), 704, 120, windowtext::kPhaseHint2,
-     TextStyle::Regular},
+    {CONTROL(Label53), 664, 104, windowtext::kPhaseHint1, TextStyle::Regular},
+    {CONTROL(Label54), 704, 120, windowtext::kPhaseHint2, TextStyle::Regular},
     {CONTROL(Label51), 16, 142, windowtext::kValueTableTitle, TextStyle::Title},
     {CONTROL(Label5), 8, 310, windowtext::kMessagesTitle, TextStyle::Bold},
     {CONTROL(Label28), 8, 406, windowtext::kVelocityTitle, TextStyle::Title},
@@ -232,8 +230,8 @@ void TForm1::createControls()
 
     for (int c = 0; c < kColumnCount; ++c) {
         const InputColumn &in = kInputColumns[c];
-        build.label(in.header, kFieldX[c], kInputHeaderY, qs(c == 0 ? windowtext::kStartColumn : windowtext::kEndColumn),
-                    TextStyle::ColumnHeader);
+        build.label(in.header, kFieldX[c], kInputHeaderY,
+                    qs(c == 0 ? windowtext::kStartColumn : windowtext::kEndColumn), TextStyle::ColumnHeader);
         for (int row = 0; row < 3 && in.letter[row]; ++row)
             build.label(in.letter[row], kLetterX[c], kInputRowY[row], qs(windowtext::kRowLetter[row]),
                         TextStyle::InputLetter);

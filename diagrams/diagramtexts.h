@@ -22,7 +22,8 @@ inline constexpr std::string_view kNothingComputed2 =
 // 0,0000 s bis 10,0000 s."
 inline constexpr std::string_view kEmptyDiagram = "Das Diagramm ist leer.";
 inline constexpr std::string_view kVelocityHeading = "Geschwindigkeit über der Zeit.";
-inline constexpr std::string_view kAccelerationHeading = "Beschleunigung über der Zeit, in jeder Phase gleichbleibend.";
+inline constexpr std::string_view kAccelerationHeading =
+    "Beschleunigung über der Zeit, in jeder Phase gleichbleibend.";
 inline constexpr std::string_view kAllSpeeds = "Alle Geschwindigkeiten";
 inline constexpr std::string_view kAllAccelerations = "Alle Beschleunigungen";
 inline constexpr std::string_view kAlikeLineAt = " sind gleich: eine waagrechte Linie bei ";

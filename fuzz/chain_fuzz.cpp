@@ -359,8 +359,9 @@ void coupleStartUnit(Window &w, int startField, std::string_view text)
     const std::array<int, kLastPhase> followers = commands::coupledUnitFields(startField);
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
         const int field = followers[k - 1];
-        require(field == (startField == motion::kStartTimeField ? motion::endTimeField(k) : motion::endDistanceField(k)),
-                "a start unit box passes its text to a box other than its phases'");
+        const int expected =
+            startField == motion::kStartTimeField ? motion::endTimeField(k) : motion::endDistanceField(k);
+        require(field == expected, "a start unit box passes its text to a box other than its phases'");
         w.units[field] = text;
     }
 }
