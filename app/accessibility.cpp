@@ -3,7 +3,11 @@
 #include "diagramdescription.h"
 #include "imageview.h"
 #include "unit1.h"
+#include "inputreading.h"
+#include "qtext.h"
 #include "unit2.h"
+#include "valuelabels.h"
+#include "windowtexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,12 +20,6 @@
 #include <QPushButton>
 
 namespace {
-
-struct AccessibleTexts {
-    QWidget *widget = nullptr;
-    QString name = {};        // empty: the widget's own text stays its name
-    QString description = {}; // empty: none
-};
 
 // A named image is a diagram and is offered as a graphic. The backdrop image
 // has no name and stays an anonymous area, so screen readers pass over it.
@@ -50,108 +48,67 @@ Q_COREAPP_STARTUP_FUNCTION(installImageInterface)
 
 } // namespace
 
+namespace {
+
+// The value of table row `row` at point `point`, from `start` and `end`
+// (plain or genitive): "Anfangszeit", "des Endweges Phase 2".
+QString valueName(const char *const *start, const char *const *end, int row, int point)
+{
+    if (point == 0)
+        return qs(start[row]);
+    return qs(end[row]) + u' ' + qs(windowtext::kOfPhase) + u' ' + QString::number(point);
+}
+
+QString joined(const char *first, const QString &second) { return qs(first) + u' ' + second; }
+
+void setAccessibleText(QWidget *widget, const QString &name, const QString &description = {})
+{
+    if (!name.isEmpty())
+        widget->setAccessibleName(name);
+    if (!description.isEmpty())
+        widget->setAccessibleDescription(description);
+    // The focus goes to an editable box's text field, so a screen reader
+    // announces that field, and on Linux Qt reports the box's text as the
+    // box's name: the field carries the box's name too.
+    if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
+}
+
+} // namespace
+
 void setAccessibleTexts(TForm1 &form)
 {
-    // Literals: the texts cost no allocation. Qt builds a widget's
-    // accessibility interface as soon as it is named, but it builds one for
-    // every widget at the window's first showing anyway.
-    const AccessibleTexts table[] = {
-        // Input table: fields, then their unit boxes.
-        {form.Edit1, QStringLiteral("Anfangszeit")},
-        {form.Edit2, QStringLiteral("Anfangsweg")},
-        {form.Edit3, QStringLiteral("Anfangsgeschwindigkeit")},
-        {form.Edit5, QStringLiteral("Endzeit Phase 1")},
-        {form.Edit6, QStringLiteral("Endweg Phase 1")},
-        {form.Edit9, QStringLiteral("Endzeit Phase 2")},
-        {form.Edit10, QStringLiteral("Endweg Phase 2")},
-        {form.Edit13, QStringLiteral("Endzeit Phase 3")},
-        {form.Edit14, QStringLiteral("Endweg Phase 3")},
-        {form.Edit17, QStringLiteral("Endzeit Phase 4")},
-        {form.Edit18, QStringLiteral("Endweg Phase 4")},
-        {form.Edit21, QStringLiteral("Endzeit Phase 5")},
-        {form.Edit22, QStringLiteral("Endweg Phase 5")},
-        {form.ComboBox1, QStringLiteral("Einheit der Anfangszeit")},
-        {form.ComboBox2, QStringLiteral("Einheit des Anfangsweges")},
-        {form.ComboBox3, QStringLiteral("Einheit der Anfangsgeschwindigkeit")},
-        {form.ComboBox5, QStringLiteral("Einheit der Endzeit Phase 1")},
-        {form.ComboBox6, QStringLiteral("Einheit des Endweges Phase 1")},
-        {form.ComboBox9, QStringLiteral("Einheit der Endzeit Phase 2")},
-        {form.ComboBox10, QStringLiteral("Einheit des Endweges Phase 2")},
-        {form.ComboBox13, QStringLiteral("Einheit der Endzeit Phase 3")},
-        {form.ComboBox14, QStringLiteral("Einheit des Endweges Phase 3")},
-        {form.ComboBox17, QStringLiteral("Einheit der Endzeit Phase 4")},
-        {form.ComboBox18, QStringLiteral("Einheit des Endweges Phase 4")},
-        {form.ComboBox21, QStringLiteral("Einheit der Endzeit Phase 5")},
-        {form.ComboBox22, QStringLiteral("Einheit des Endweges Phase 5")},
-        {form.CheckBox1, QStringLiteral("Phase 1 aktivieren")},
-        {form.CheckBox2, QStringLiteral("Phase 2 aktivieren")},
-        {form.CheckBox3, QStringLiteral("Phase 3 aktivieren")},
-        {form.CheckBox4, QStringLiteral("Phase 4 aktivieren")},
-        {form.CheckBox5, QStringLiteral("Phase 5 aktivieren")},
-        // Commands and messages.
-        {form.Button1, QStringLiteral("Berechnen")},
-        {form.Button2, QStringLiteral("Alles löschen")},
-        {form.Button3, QStringLiteral("Diagramme zeichnen")},
-        {form.Button4, QStringLiteral("Diagramme löschen")},
-        {form.Memo1, QStringLiteral("Fehler und Hinweise")},
-        // Value table: the labels keep their text as their name, then the display unit boxes.
-        {form.Label40, {}, QStringLiteral("Berechnete Anfangszeit")},
-        {form.Label71, {}, QStringLiteral("Berechneter Anfangsweg")},
-        {form.Label73, {}, QStringLiteral("Berechnete Anfangsgeschwindigkeit")},
-        {form.Label85, {}, QStringLiteral("Berechnete Endzeit Phase 1")},
-        {form.Label86, {}, QStringLiteral("Berechneter Endweg Phase 1")},
-        {form.Label87, {}, QStringLiteral("Berechnete Endgeschwindigkeit Phase 1")},
-        {form.Label88, {}, QStringLiteral("Berechnete Beschleunigung Phase 1")},
-        {form.Label89, {}, QStringLiteral("Berechnete Endzeit Phase 2")},
-        {form.Label90, {}, QStringLiteral("Berechneter Endweg Phase 2")},
-        {form.Label91, {}, QStringLiteral("Berechnete Endgeschwindigkeit Phase 2")},
-        {form.Label92, {}, QStringLiteral("Berechnete Beschleunigung Phase 2")},
-        {form.Label93, {}, QStringLiteral("Berechnete Endzeit Phase 3")},
-        {form.Label94, {}, QStringLiteral("Berechneter Endweg Phase 3")},
-        {form.Label95, {}, QStringLiteral("Berechnete Endgeschwindigkeit Phase 3")},
-        {form.Label96, {}, QStringLiteral("Berechnete Beschleunigung Phase 3")},
-        {form.Label97, {}, QStringLiteral("Berechnete Endzeit Phase 4")},
-        {form.Label98, {}, QStringLiteral("Berechneter Endweg Phase 4")},
-        {form.Label99, {}, QStringLiteral("Berechnete Endgeschwindigkeit Phase 4")},
-        {form.Label100, {}, QStringLiteral("Berechnete Beschleunigung Phase 4")},
-        {form.Label101, {}, QStringLiteral("Berechnete Endzeit Phase 5")},
-        {form.Label102, {}, QStringLiteral("Berechneter Endweg Phase 5")},
-        {form.Label103, {}, QStringLiteral("Berechnete Endgeschwindigkeit Phase 5")},
-        {form.Label104, {}, QStringLiteral("Berechnete Beschleunigung Phase 5")},
-        {form.ComboBox4, QStringLiteral("Anzeigeeinheit der Anfangszeit")},
-        {form.ComboBox8, QStringLiteral("Anzeigeeinheit des Anfangsweges")},
-        {form.ComboBox12, QStringLiteral("Anzeigeeinheit der Anfangsgeschwindigkeit")},
-        {form.ComboBox16, QStringLiteral("Anzeigeeinheit der Endzeit Phase 1")},
-        {form.ComboBox20, QStringLiteral("Anzeigeeinheit des Endweges Phase 1")},
-        {form.ComboBox24, QStringLiteral("Anzeigeeinheit der Endgeschwindigkeit Phase 1")},
-        {form.ComboBox32, QStringLiteral("Anzeigeeinheit der Endzeit Phase 2")},
-        {form.ComboBox36, QStringLiteral("Anzeigeeinheit des Endweges Phase 2")},
-        {form.ComboBox40, QStringLiteral("Anzeigeeinheit der Endgeschwindigkeit Phase 2")},
-        {form.ComboBox48, QStringLiteral("Anzeigeeinheit der Endzeit Phase 3")},
-        {form.ComboBox49, QStringLiteral("Anzeigeeinheit des Endweges Phase 3")},
-        {form.ComboBox50, QStringLiteral("Anzeigeeinheit der Endgeschwindigkeit Phase 3")},
-        {form.ComboBox52, QStringLiteral("Anzeigeeinheit der Endzeit Phase 4")},
-        {form.ComboBox53, QStringLiteral("Anzeigeeinheit des Endweges Phase 4")},
-        {form.ComboBox54, QStringLiteral("Anzeigeeinheit der Endgeschwindigkeit Phase 4")},
-        {form.ComboBox56, QStringLiteral("Anzeigeeinheit der Endzeit Phase 5")},
-        {form.ComboBox57, QStringLiteral("Anzeigeeinheit des Endweges Phase 5")},
-        {form.ComboBox58, QStringLiteral("Anzeigeeinheit der Endgeschwindigkeit Phase 5")},
-        // Diagrams; their descriptions follow what they show.
-        {form.Imagevt, QStringLiteral("v(t)-Diagramm")},
-        {form.Imageat, QStringLiteral("a(t)-Diagramm")},
-        // Info window.
-        {form.Form2->Memo1, QStringLiteral("Infotext zum Tachoplan")},
+    using namespace windowtext;
+    // Input table: each field and its unit box by the value it takes.
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        const motion::ValueCell cell = motion::inputCell(field);
+        const int row = static_cast<int>(cell.row);
+        setAccessibleText(form.inputFields()[field], valueName(kStartValue, kEndValue, row, cell.point));
+        setAccessibleText(form.inputUnitBoxes()[field],
+                          joined(kUnitBox, valueName(kStartValueGenitive, kEndValueGenitive, row, cell.point)));
+    }
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        setAccessibleText(form.phaseSwitches()[k], qs(kSwitchPhase).arg(k));
+
+    const std::pair<QWidget *, const char *> commands[] = {
+        {form.Button1, kBerechnenName},          {form.Button2, kAllesLoeschenName},
+        {form.Button3, kDiagrammeName},          {form.Button4, kDiagrammeLoeschenName},
+        {form.Memo1, kMessagesName},             {form.Imagevt, kVelocityName},
+        {form.Imageat, kAccelerationName},       {form.Form2->Memo1, kInfoTextName},
     };
-    for (const AccessibleTexts &entry : table) {
-        if (!entry.name.isEmpty())
-            entry.widget->setAccessibleName(entry.name);
-        if (!entry.description.isEmpty())
-            entry.widget->setAccessibleDescription(entry.description);
-        // The focus goes to an editable box's text field, so a screen reader
-        // announces that field, and on Linux Qt reports the box's text as the
-        // box's name: the field carries the box's name too.
-        if (auto *box = qobject_cast<QComboBox *>(entry.widget); box && box->lineEdit())
-            box->lineEdit()->setAccessibleName(entry.name);
+    for (const auto &[widget, name] : commands)
+        setAccessibleText(widget, qs(name));
+
+    // Value table: the labels keep their text as their name and are described
+    // by what they show; the display unit boxes are named after it.
+    for (int i = 0; i < motion::kValueLabelCount; ++i) {
+        const motion::ValueCell cell = motion::kValueCells[i];
+        const int row = static_cast<int>(cell.row);
+        setAccessibleText(form.*kValueLabelControls[i].label.member, {},
+                          joined(kComputed[row], valueName(kStartValue, kEndValue, row, cell.point)));
+        if (const Named<QComboBox> box = kValueLabelControls[i].box)
+            setAccessibleText(form.*box.member, joined(kDisplayUnitBox, valueName(kStartValueGenitive,
+                                                                                  kEndValueGenitive, row, cell.point)));
     }
 
     describeDiagram(form.Imagevt, diagrams::emptyDiagramDescription());
@@ -161,10 +118,10 @@ void setAccessibleTexts(TForm1 &form)
 void describeFieldReading(QLineEdit *field, bool malformed)
 {
     field->setAccessibleDescription(
-        malformed ? QStringLiteral("Eingabe ungültig: die Zahl konnte nicht gelesen werden.") : QString());
+        malformed ? qs(windowtext::kMalformedField) : QString());
 }
 
 void describeDiagram(QWidget *image, const std::string &description)
 {
-    image->setAccessibleDescription(QString::fromStdString(description));
+    image->setAccessibleDescription(qs(description));
 }

@@ -3,8 +3,9 @@
 
 #include "unit1.h"
 
-#include "helptexts.h"
-#include "messageboxes.h"
+#include "qtext.h"
+#include "windowtexts.h"
+#include "dialogs.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -45,7 +46,6 @@ private:
     QHash<QWidget *, QMenu *> m_popups;
 };
 
-QString german(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
 
@@ -55,7 +55,7 @@ void TForm1::createPopups()
                               const char *itemName, void (TForm1::*handler)()) {
         QMenu *created = new QMenu(this);
         created->setObjectName(QLatin1String(menuName));
-        QAction *action = created->addAction(QStringLiteral("?"));
+        QAction *action = created->addAction(qs(windowtext::kHelpItem));
         action->setObjectName(QLatin1String(itemName));
         connect(action, &QAction::triggered, this, handler);
         this->*menu = created;
@@ -80,9 +80,9 @@ void TForm1::createPopups()
         opener->attach(box, Popupcheckboxen);
 }
 
-void TForm1::N1Click() { showHelpBox(german(helptext::kBerechnen)); }
-void TForm1::N2Click() { showHelpBox(german(helptext::kReset)); }
-void TForm1::N3Click() { showHelpBox(german(helptext::kZeichnen)); }
-void TForm1::N4Click() { showHelpBox(german(helptext::kDiagrammeLoeschen)); }
-void TForm1::N5Click() { showHelpBox(german(helptext::kLaterPhase)); }
-void TForm1::N6Click() { showHelpBox(german(helptext::kPhase1)); }
+void TForm1::N1Click() { showHelpBox(qs(windowtext::kBerechnen)); }
+void TForm1::N2Click() { showHelpBox(qs(windowtext::kReset)); }
+void TForm1::N3Click() { showHelpBox(qs(windowtext::kZeichnen)); }
+void TForm1::N4Click() { showHelpBox(qs(windowtext::kDiagrammeLoeschen)); }
+void TForm1::N5Click() { showHelpBox(qs(windowtext::kLaterPhase)); }
+void TForm1::N6Click() { showHelpBox(qs(windowtext::kPhase1)); }

@@ -4,20 +4,16 @@
 #include "backdrop.h"
 #include "diagramdescription.h"
 #include "diagramframe.h"
-#include "displayunits.h"
-#include "imageview.h"
-#include "messageboxes.h"
+#include "dialogs.h"
 #include "formfont.h"
-#include "inputreading.h"
-#include "kinematics.h"
-#include "phasechecks.h"
+#include "imageview.h"
 #include "plots.h"
-#include "scales.h"
-#include "reset.h"
 #include "qtext.h"
 #include "texts.h"
 #include "unit2.h"
+#include "valuelabels.h"
 #include "windowplacement.h"
+#include "windowtexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,24 +34,30 @@ void setFieldColour(QLineEdit *field, const QColor &colour)
     field->setPalette(palette);
 }
 
-// The texts of the thirteen input fields or their unit boxes, in UTF-8 for
-// the core, which reads them through the views.
-struct Utf8Texts {
-    template <typename Widget, typename TextOf>
-    Utf8Texts(const std::array<Widget *, motion::kInputFieldCount> &widgets, TextOf textOf)
+// The input table's texts in UTF-8 for the core, which reads them through
+// the views of `table`.
+struct InputTableTexts {
+    InputTableTexts(const std::array<QLineEdit *, motion::kInputFieldCount> &fields,
+                    const std::array<QComboBox *, motion::kInputFieldCount> &unitBoxes,
+                    const std::array<QCheckBox *, motion::kPointCount> &phaseSwitches)
     {
         for (int i = 0; i < motion::kInputFieldCount; ++i) {
-            storage[i] = textOf(widgets[i]).toStdString();
-            views[i] = storage[i];
+            fieldTexts[i] = fields[i]->text().toStdString();
+            unitTexts[i] = unitBoxes[i]->currentText().toStdString();
+            table.fields[i] = fieldTexts[i];
+            table.units[i] = unitTexts[i];
         }
+        for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+            table.ticks[k] = phaseSwitches[k]->isChecked();
     }
 
     // The views point into the storage.
-    Utf8Texts(const Utf8Texts &) = delete;
-    Utf8Texts &operator=(const Utf8Texts &) = delete;
+    InputTableTexts(const InputTableTexts &) = delete;
+    InputTableTexts &operator=(const InputTableTexts &) = delete;
 
-    std::array<std::string, motion::kInputFieldCount> storage;
-    std::array<std::string_view, motion::kInputFieldCount> views;
+    std::array<std::string, motion::kInputFieldCount> fieldTexts;
+    std::array<std::string, motion::kInputFieldCount> unitTexts;
+    commands::InputTable table;
 };
 
 // Labels size themselves to their text, as they did when created.
@@ -73,10 +75,10 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdrop(kBackdropWidth, kBackdropHeight)
+      m_backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tachoplan"));
+    setWindowTitle(qs(windowtext::kTitle));
     setFont(formFont(11));
     move(190, 187);
     resize(1035, 636);
@@ -95,8 +97,7 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
 
     FormCreate();
 
-    m_infoWindow = std::make_unique<TForm2>();
-    Form2 = m_infoWindow.get();
+    Form2 = std::make_unique<TForm2>();
     setAccessibleTexts(*this);
 }
 
@@ -136,85 +137,21 @@ void TForm1::FormCreate()
     Imageat->showCanvas(m_accelerationCanvas);
     diagrams::prepareDiagram(m_velocityCanvas);
     diagrams::prepareDiagram(m_accelerationCanvas);
-    drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
-    DrawValueAxis(Imagevt);
-    DrawValueAxis(Imageat);
-}
-
-diagrams::Canvas &TForm1::canvasOf(ImageView *image)
-{
-    return image == Imagevt ? m_velocityCanvas : m_accelerationCanvas;
-}
-
-void TForm1::ClearDiagram(ImageView *image)
-{
-    diagrams::clearDiagram(canvasOf(image));
-    image->update();
-    describeDiagram(image, diagrams::emptyDiagramDescription());
-}
-
-void TForm1::DrawValueAxis(ImageView *image)
-{
-    diagrams::drawValueAxis(canvasOf(image));
-    image->update();
-}
-
-void TForm1::ComputeTimeScale()
-{
-    diagrams::computeTimeScale(m_state);
-}
-
-void TForm1::DrawVelocityDiagram()
-{
-    diagrams::drawVelocityDiagram(m_state, m_velocityCanvas);
+    diagrams::drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
+    diagrams::drawValueAxis(m_velocityCanvas);
+    diagrams::drawValueAxis(m_accelerationCanvas);
     Imagevt->update();
-    describeDiagram(Imagevt, diagrams::velocityDiagramDescription(m_state, m_separators));
-}
-
-void TForm1::DrawAccelerationDiagram()
-{
-    diagrams::drawAccelerationDiagram(m_state, m_accelerationCanvas);
     Imageat->update();
-    describeDiagram(Imageat, diagrams::accelerationDiagramDescription(m_state, m_separators));
 }
 
-// "Diagramme"
-void TForm1::Button3Click()
+void TForm1::showDiagram(ImageView *image, const std::string &description)
 {
-    if (diagrams::mayDrawDiagrams(m_state, m_messages)) {
-        ClearDiagram(Imagevt);
-        ClearDiagram(Imageat);
-        ComputeTimeScale();
-        DrawVelocityDiagram();
-        DrawAccelerationDiagram();
-    }
-    showMessages();
+    image->update();
+    describeDiagram(image, description);
 }
 
-// "Diagramme löschen"
-void TForm1::Button4Click()
+void TForm1::showFieldReadings(const motion::FieldReadings &readings)
 {
-    ClearDiagram(Imagevt);
-    ClearDiagram(Imageat);
-}
-
-// "Berechnen": read, convert, check, compute and fill the value table. An
-// overflow stops the chain where it happens.
-void TForm1::Button1Click()
-{
-    m_messages.clear();
-    motion::clearPhaseReady(m_state);
-    ReadInputs();
-    if (NormalizeUnits())
-        CheckPhases();
-    showMessages();
-}
-
-void TForm1::ReadInputs()
-{
-    const Utf8Texts texts(m_inputFields, [](QLineEdit *field) { return field->text(); });
-    const motion::FieldReadings readings = motion::readInputs(m_state, m_messages, texts.views, m_separators);
-
     const QColor windowColour = QApplication::palette(Edit1).color(QPalette::Base);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
         if (readings[i] == motion::FieldReading::Number) {
@@ -227,95 +164,91 @@ void TForm1::ReadInputs()
     }
 }
 
-bool TForm1::NormalizeUnits()
+void TForm1::showValueTable(const motion::ValueTableTexts &texts)
 {
-    const Utf8Texts texts(m_inputUnitBoxes, [](QComboBox *box) { return box->currentText(); });
-    if (motion::normalizeUnits(m_state, texts.views) == motion::Outcome::Overflow) {
-        reportOverflow();
-        return false;
-    }
-    return true;
-}
-
-void TForm1::CheckPhases()
-{
-    motion::PhaseTicks ticks{};
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        ticks[k] = m_phaseSwitches[k]->isChecked();
-    motion::checkPhases(m_state, m_messages, ticks);
-    ComputePhases();
-}
-
-void TForm1::ComputePhases()
-{
-    if (motion::computePhases(m_state) == motion::Outcome::Overflow) {
-        reportOverflow();
-        return;
-    }
-    ShowValueTable();
-}
-
-void TForm1::ShowValueTable()
-{
-    const motion::ValueTableTexts texts = motion::valueTableTexts(m_state, m_separators);
     for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setCaption(m_valueLabels[i], QString::fromStdString(texts[i]));
-}
-
-void TForm1::reportOverflow()
-{
-    showMessages();
-    showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
+        setCaption(this->*kValueLabelControls[i].label.member, qs(texts[i]));
 }
 
 void TForm1::showMessages()
 {
     QStringList lines;
     for (const std::string &line : m_messages.lines())
-        lines << QString::fromStdString(line);
+        lines << qs(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-// "Alles Löschen": a blank exercise. Field colours, unit boxes and presence
-// flags stay as they are.
+// "Berechnen": read, convert, check, compute and fill the value table. An
+// overflow stops the chain where it happens and is reported in a box.
+void TForm1::Button1Click()
+{
+    const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
+    const commands::CalculationResult result =
+        commands::calculate(m_state, m_messages, input.table, m_separators);
+    showFieldReadings(result.readings);
+    if (result.valueTable)
+        showValueTable(*result.valueTable);
+    showMessages();
+    if (result.overflow != commands::Overflow::None)
+        showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
+}
+
+// "Diagramme"
+void TForm1::Button3Click()
+{
+    if (const std::optional<diagrams::DrawnDiagrams> drawn =
+            commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
+        showDiagram(Imagevt, diagrams::diagramDescription(drawn->velocity, m_separators));
+        showDiagram(Imageat, diagrams::diagramDescription(drawn->acceleration, m_separators));
+    }
+    showMessages();
+}
+
+// "Diagramme löschen"
+void TForm1::Button4Click()
+{
+    commands::clearDiagrams(m_velocityCanvas, m_accelerationCanvas);
+    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
+    showDiagram(Imageat, diagrams::emptyDiagramDescription());
+}
+
+// "Alles Löschen": a blank exercise.
 void TForm1::Button2Click()
 {
-    motion::startMessages(m_state, m_messages);
+    const commands::ClearedTables tables =
+        commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
     showMessages();
-    ClearDiagram(Imagevt);
-    ClearDiagram(Imageat);
+    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
+    showDiagram(Imageat, diagrams::emptyDiagramDescription());
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        m_phaseSwitches[k]->setChecked(false);
-    for (QLineEdit *field : {Edit1, Edit2, Edit3})
-        field->setText(QStringLiteral("0"));
-    for (QLineEdit *field : {Edit5, Edit6, Edit9, Edit10, Edit13, Edit14, Edit17, Edit18, Edit21, Edit22})
-        field->clear();
-    motion::resetValues(m_state);
-
-    const std::string_view zero[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
-                                     motion::text::kZeroSpeed, motion::text::kZeroAccel};
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        // Three start labels (time, distance, speed), then four per phase.
-        const int row = i < 3 ? i : (i - 3) % 4;
-        setCaption(m_valueLabels[i], qs(zero[row]));
+        m_phaseSwitches[k]->setChecked(tables.ticks[k]);
+    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+        // Emptied like a user would, so that Undo brings the text back.
+        if (tables.fields[i].empty())
+            m_inputFields[i]->clear();
+        else
+            m_inputFields[i]->setText(qs(tables.fields[i]));
     }
+    showValueTable(tables.valueTable);
 }
 
 // The start units carry over to all five phases; nothing is recomputed.
 void TForm1::ComboBox1Change()
 {
-    for (QComboBox *box : {ComboBox5, ComboBox9, ComboBox13, ComboBox17, ComboBox21})
-        box->setEditText(ComboBox1->currentText());
+    for (const int field : commands::coupledUnitFields(motion::kStartTimeField))
+        m_inputUnitBoxes[field]->setEditText(ComboBox1->currentText());
 }
 
 void TForm1::ComboBox2Change()
 {
-    for (QComboBox *box : {ComboBox6, ComboBox10, ComboBox14, ComboBox18, ComboBox22})
-        box->setEditText(ComboBox2->currentText());
+    for (const int field : commands::coupledUnitFields(motion::kStartDistanceField))
+        m_inputUnitBoxes[field]->setEditText(ComboBox2->currentText());
 }
 
-void TForm1::showInDisplayUnit(QComboBox *box, QLabel *label, motion::Quantity quantity, double value)
+void TForm1::DisplayUnitChange(int label)
 {
-    setCaption(label, QString::fromStdString(motion::displayUnitText(
-                          quantity, box->currentText().toStdString(), value, m_separators)));
+    const ValueLabelControls &controls = kValueLabelControls[label];
+    const QString boxText = (this->*controls.box.member)->currentText();
+    setCaption(this->*controls.label.member,
+               qs(commands::changeDisplayUnit(m_state, label, boxText.toStdString(), m_separators)));
 }

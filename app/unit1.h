@@ -1,7 +1,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "messagebox.h"
+#include "commands.h"
+#include "messagelist.h"
 #include "motionstate.h"
 #include "separators.h"
 #include "units.h"
@@ -25,8 +26,8 @@ class ImageView;
 class TForm2;
 
 // The main window. Its members carry the controls' design names, which are
-// also their objectNames. The handlers copy widget state into the core of
-// motion/ and diagrams/ and its results back into the widgets.
+// also their objectNames. Each command handler reads its widgets, runs one
+// command of commands/ and writes the results back into the widgets.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,9 +35,14 @@ public:
     ~TForm1() override;
 
     const motion::MotionState &motionState() const { return m_state; }
-    const motion::MessageBox &messages() const { return m_messages; }
+    const motion::MessageList &messages() const { return m_messages; }
     const diagrams::Canvas &velocityCanvas() const { return m_velocityCanvas; }
     const diagrams::Canvas &accelerationCanvas() const { return m_accelerationCanvas; }
+    // The thirteen input fields in reading order, their unit boxes in the same
+    // order, the phase switches by phase (element 0 unused).
+    const std::array<QLineEdit *, motion::kInputFieldCount> &inputFields() const { return m_inputFields; }
+    const std::array<QComboBox *, motion::kInputFieldCount> &inputUnitBoxes() const { return m_inputUnitBoxes; }
+    const std::array<QCheckBox *, motion::kPointCount> &phaseSwitches() const { return m_phaseSwitches; }
 
     ImageView *Image1 = nullptr, *Imagevt = nullptr, *Imageat = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
@@ -61,7 +67,7 @@ public:
     // Input unit boxes.
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox9 = nullptr, *ComboBox10 = nullptr;
     QComboBox *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox17 = nullptr, *ComboBox18 = nullptr, *ComboBox21 = nullptr, *ComboBox22 = nullptr;
-    // Display unit boxes of the value table.
+    // Display unit boxes of the value table (see kValueLabelControls).
     QComboBox *ComboBox4 = nullptr, *ComboBox8 = nullptr, *ComboBox12 = nullptr, *ComboBox16 = nullptr, *ComboBox20 = nullptr, *ComboBox24 = nullptr;
     QComboBox *ComboBox32 = nullptr, *ComboBox36 = nullptr, *ComboBox40 = nullptr, *ComboBox48 = nullptr, *ComboBox49 = nullptr, *ComboBox50 = nullptr;
     QComboBox *ComboBox52 = nullptr, *ComboBox53 = nullptr, *ComboBox54 = nullptr, *ComboBox56 = nullptr, *ComboBox57 = nullptr, *ComboBox58 = nullptr;
@@ -80,39 +86,37 @@ public:
             *Diagrammelschen1 = nullptr, *N8 = nullptr, *Schlieen1 = nullptr,
             *Inofensterffnen1 = nullptr, *Hintergrundfarbe1 = nullptr;
 
-    // The info window, created hidden after the main window.
-    TForm2 *Form2 = nullptr;
+    // The info window, created hidden after the main window's controls.
+    std::unique_ptr<TForm2> Form2;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void Berechnen2Click();
-    void Berechnen1Click();
-    void AllesLschen1Click();
-    void Diagrammelschen1Click();
-    void Schlieen1Click();
-    void Inofensterffnen1Click();
-    void Hintergrundfarbe1Click();
-    void N1Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void N5Click();
-    void N6Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox4Change(); void ComboBox8Change(); void ComboBox12Change();
-    void ComboBox16Change(); void ComboBox20Change(); void ComboBox24Change();
-    void ComboBox32Change(); void ComboBox36Change(); void ComboBox40Change();
-    void ComboBox48Change(); void ComboBox49Change(); void ComboBox50Change();
-    void ComboBox52Change(); void ComboBox53Change(); void ComboBox54Change();
-    void ComboBox56Change(); void ComboBox57Change(); void ComboBox58Change();
+    void Berechnen2Click();        // menu Datei, "Berechnen"
+    void Berechnen1Click();        // menu Datei, "Diagramme Zeichnen"
+    void AllesLschen1Click();      // menu Datei, "Alles löschen"
+    void Diagrammelschen1Click();  // menu Datei, "Diagramme löschen"
+    void Schlieen1Click();         // menu Datei, "Schließen"
+    void Inofensterffnen1Click();  // menu Info, "Infofenster öffnen"
+    void Hintergrundfarbe1Click(); // menu bar entry "Hintergrundfarbe"
+    // The "?" of the help popups.
+    void N1Click(); // Popupberechnen: Button1 "Berechnen"
+    void N2Click(); // Popupreset: Button2 "Alles Löschen" and Button4 "Diagramme löschen"
+    void N3Click(); // Popupzeichnen: Button3 "Diagramme"
+    void N4Click(); // Popupdiagrammeloeschen: no control opens it
+    void N5Click(); // Popupcheckboxen: CheckBox2 to CheckBox5, "Phase 2" to "Phase 5"
+    void N6Click(); // Popupcheckbox1: CheckBox1 "Phase 1"
+    void Button1Click(); // "Berechnen"
+    void Button2Click(); // "Alles Löschen"
+    void Button3Click(); // "Diagramme"
+    void Button4Click(); // "Diagramme löschen"
+    void ComboBox1Change(); // unit box of the start time
+    void ComboBox2Change(); // unit box of the start distance
+    // The display unit box of value label `label` (an index into
+    // motion::kValueCells): ComboBox4 to ComboBox58.
+    void DisplayUnitChange(int label);
 
 private:
     void createControls();
@@ -123,37 +127,22 @@ private:
     void scrollIntoView(QWidget *focused);
     void FormCreate();
 
-    void ReadInputs();
-    bool NormalizeUnits();
-    void CheckPhases();
-    void ComputePhases();
-    void ShowValueTable();
-    void ClearDiagram(ImageView *image);
-    void DrawValueAxis(ImageView *image);
-    void ComputeTimeScale();
-    void DrawVelocityDiagram();
-    void DrawAccelerationDiagram();
-    diagrams::Canvas &canvasOf(ImageView *image);
-    void reportOverflow();
+    void showFieldReadings(const motion::FieldReadings &readings);
+    void showValueTable(const motion::ValueTableTexts &texts);
+    void showDiagram(ImageView *image, const std::string &description);
     void showMessages();
-    void showInDisplayUnit(QComboBox *box, QLabel *label, motion::Quantity quantity, double value);
 
     motion::Separators m_separators;
     motion::MotionState m_state{};
-    motion::MessageBox m_messages;
+    motion::MessageList m_messages;
     // The bitmaps that Imagevt and Imageat show.
     diagrams::Canvas m_velocityCanvas;
     diagrams::Canvas m_accelerationCanvas;
     // The bitmap that Image1 shows.
     diagrams::Canvas m_backdrop;
     QScrollArea *m_clientArea = nullptr;
-    // The thirteen input fields in the order the calculation reads them.
-    std::array<QLineEdit *, 13> m_inputFields{};
-    // Their input unit boxes, in the same order.
-    std::array<QComboBox *, 13> m_inputUnitBoxes{};
-    std::array<QCheckBox *, 6> m_phaseSwitches{}; // element k: phase k
-    // The value labels in the order the value table is written.
-    std::array<QLabel *, 23> m_valueLabels{};
+    std::array<QLineEdit *, motion::kInputFieldCount> m_inputFields{};
+    std::array<QComboBox *, motion::kInputFieldCount> m_inputUnitBoxes{};
+    std::array<QCheckBox *, motion::kPointCount> m_phaseSwitches{};
     bool m_shown = false;
-    std::unique_ptr<TForm2> m_infoWindow;
 };

@@ -10,6 +10,8 @@
 #include "qtext.h"
 #include "texts.h"
 #include "unitbox.h"
+#include "valuelabels.h"
+#include "windowtexts.h"
 #include "units.h"
 
 #include <QCheckBox>
@@ -71,17 +73,8 @@ QFont styleFont(TextStyle style)
     return formFont(16, true, true);
 }
 
-template <typename W>
-struct Named {
-    W *TForm1::*member = nullptr;
-    const char *name = nullptr;
-    explicit operator bool() const { return member != nullptr; }
-};
-#define CONTROL(n) {&TForm1::n, #n}
-
 constexpr motion::Quantity kRowQuantity[] = {motion::Quantity::Time, motion::Quantity::Distance,
                                              motion::Quantity::Speed};
-const char *const kRowLetter[] = {"t:", "s:", "v:", "a:"};
 
 struct InputColumn {
     Named<QLabel> header;
@@ -108,43 +101,27 @@ const InputColumn kInputColumns[kColumnCount] = {
      {CONTROL(ComboBox21), CONTROL(ComboBox22)}, {CONTROL(Label22), CONTROL(Label23)}},
 };
 
+// The headers and row letters of the value table; its values and display unit
+// boxes stand in kValueLabelControls.
 struct ValueColumn {
     Named<QLabel> header[4]; // "Berechnete", "Werte:", "umrech-", "nen in:"
-    Named<QLabel> value[4];  // t, s, v and, in phase columns, a
-    Named<QComboBox> box[3];
-    Named<QLabel> letter[4];
+    Named<QLabel> letter[4]; // t, s, v and, in phase columns, a
 };
 
 const ValueColumn kValueColumns[kColumnCount] = {
     {{CONTROL(Label8), CONTROL(Label20), CONTROL(Label38), CONTROL(Label45)},
-     {CONTROL(Label40), CONTROL(Label71), CONTROL(Label73)},
-     {CONTROL(ComboBox4), CONTROL(ComboBox8), CONTROL(ComboBox12)},
      {CONTROL(Label125), CONTROL(Label126), CONTROL(Label127)}},
     {{CONTROL(Label9), CONTROL(Label21), CONTROL(Label39), CONTROL(Label46)},
-     {CONTROL(Label85), CONTROL(Label86), CONTROL(Label87), CONTROL(Label88)},
-     {CONTROL(ComboBox16), CONTROL(ComboBox20), CONTROL(ComboBox24)},
      {CONTROL(Label124), CONTROL(Label123), CONTROL(Label122), CONTROL(Label121)}},
     {{CONTROL(Label12), CONTROL(Label24), CONTROL(Label41), CONTROL(Label47)},
-     {CONTROL(Label89), CONTROL(Label90), CONTROL(Label91), CONTROL(Label92)},
-     {CONTROL(ComboBox32), CONTROL(ComboBox36), CONTROL(ComboBox40)},
      {CONTROL(Label117), CONTROL(Label118), CONTROL(Label119), CONTROL(Label120)}},
     {{CONTROL(Label13), CONTROL(Label25), CONTROL(Label42), CONTROL(Label48)},
-     {CONTROL(Label93), CONTROL(Label94), CONTROL(Label95), CONTROL(Label96)},
-     {CONTROL(ComboBox48), CONTROL(ComboBox49), CONTROL(ComboBox50)},
      {CONTROL(Label116), CONTROL(Label115), CONTROL(Label114), CONTROL(Label113)}},
     {{CONTROL(Label16), CONTROL(Label36), CONTROL(Label43), CONTROL(Label49)},
-     {CONTROL(Label97), CONTROL(Label98), CONTROL(Label99), CONTROL(Label100)},
-     {CONTROL(ComboBox52), CONTROL(ComboBox53), CONTROL(ComboBox54)},
      {CONTROL(Label105), CONTROL(Label106), CONTROL(Label107), CONTROL(Label108)}},
     {{CONTROL(Label17), CONTROL(Label37), CONTROL(Label44), CONTROL(Label50)},
-     {CONTROL(Label101), CONTROL(Label102), CONTROL(Label103), CONTROL(Label104)},
-     {CONTROL(ComboBox56), CONTROL(ComboBox57), CONTROL(ComboBox58)},
      {CONTROL(Label109), CONTROL(Label110), CONTROL(Label111), CONTROL(Label112)}},
 };
-
-const char *const kValueHeaderText[] = {"Berechnete", "Werte:", "umrech-", "nen in:"};
-constexpr std::string_view kZeroValueText[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
-                                               motion::text::kZeroSpeed, motion::text::kZeroAccel};
 
 struct LabelEntry {
     Named<QLabel> label;
@@ -154,15 +131,13 @@ struct LabelEntry {
 };
 
 const LabelEntry kSingleLabels[] = {
-    {CONTROL(Label27), 16, 6, "Eingabetabelle:", TextStyle::Title},
-    {CONTROL(Label53), 664, 104, "Hinweis: um eine Phase zu berechnen, muss der Haken links von",
-     TextStyle::Regular},
-    {CONTROL(Label54), 704, 120, "\"Phase ...\" gesetzt werden. Dadurch wird die Phase aktiviert",
-     TextStyle::Regular},
-    {CONTROL(Label51), 16, 142, "Wertetabelle:", TextStyle::Title},
-    {CONTROL(Label5), 8, 310, "Fehler und Hinweise:", TextStyle::Bold},
-    {CONTROL(Label28), 8, 406, "Geschwindigkeits-Zeit-Diagramm ( v(t)-Diagramm ):", TextStyle::Title},
-    {CONTROL(Label29), 8, 670, "Beschleunigungs-Zeit-Diagramm ( a(t)-Diagramm ):", TextStyle::Title},
+    {CONTROL(Label27), 16, 6, windowtext::kInputTableTitle, TextStyle::Title},
+    {CONTROL(Label53), 664, 104, windowtext::kPhaseHint1, TextStyle::Regular},
+    {CONTROL(Label54), 704, 120, windowtext::kPhaseHint2, TextStyle::Regular},
+    {CONTROL(Label51), 16, 142, windowtext::kValueTableTitle, TextStyle::Title},
+    {CONTROL(Label5), 8, 310, windowtext::kMessagesTitle, TextStyle::Bold},
+    {CONTROL(Label28), 8, 406, windowtext::kVelocityTitle, TextStyle::Title},
+    {CONTROL(Label29), 8, 670, windowtext::kAccelerationTitle, TextStyle::Title},
 };
 
 // The axis letters stand on the diagrams and let them show through.
@@ -178,10 +153,10 @@ struct ButtonEntry {
 };
 
 const ButtonEntry kButtons[] = {
-    {CONTROL(Button1), 368, 102, "Berechnen"},
-    {CONTROL(Button2), 368, 134, "Alles Löschen"},
-    {CONTROL(Button3), 520, 102, "Diagramme"},
-    {CONTROL(Button4), 520, 134, "Diagramme löschen"},
+    {CONTROL(Button1), 368, 102, windowtext::kBerechnenButton},
+    {CONTROL(Button2), 368, 134, windowtext::kAllesLoeschenButton},
+    {CONTROL(Button3), 520, 102, windowtext::kDiagrammeButton},
+    {CONTROL(Button4), 520, 134, windowtext::kDiagrammeLoeschenButton},
 };
 
 class Builder {
@@ -247,43 +222,46 @@ void TForm1::createControls()
 
     // Creation order is stacking order: the backdrop beneath everything, then
     // the diagrams, the labels and, on top, the controls that take input.
-    m_backdrop.fill(kBackdropColour);
+    m_backdrop.fill(diagrams::kBackdropColour);
     build.image(&TForm1::Image1, "Image1", 0, -18, 1001, 321)->showCanvas(m_backdrop);
     build.image(&TForm1::Imagevt, "Imagevt", 4, 430, diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     build.image(&TForm1::Imageat, "Imageat", 4, 694, diagrams::kDiagramWidth, diagrams::kDiagramHeight);
 
     for (const LabelEntry &entry : kSingleLabels)
-        build.label(entry.label, entry.x, entry.y, QString::fromUtf8(entry.text), entry.style);
+        build.label(entry.label, entry.x, entry.y, qs(entry.text), entry.style);
     for (const LabelEntry &entry : kAxisLetters)
-        build.label(entry.label, entry.x, entry.y, QString::fromUtf8(entry.text), entry.style, false);
+        build.label(entry.label, entry.x, entry.y, qs(entry.text), entry.style, false);
 
     for (int c = 0; c < kColumnCount; ++c) {
         const InputColumn &in = kInputColumns[c];
-        build.label(in.header, kFieldX[c], kInputHeaderY, c == 0 ? QStringLiteral("Anfangswerte:")
-                                                                 : QStringLiteral("Endwerte:"),
-                    TextStyle::ColumnHeader);
+        build.label(in.header, kFieldX[c], kInputHeaderY,
+                    qs(c == 0 ? windowtext::kStartColumn : windowtext::kEndColumn), TextStyle::ColumnHeader);
         for (int row = 0; row < 3 && in.letter[row]; ++row)
-            build.label(in.letter[row], kLetterX[c], kInputRowY[row], QString::fromLatin1(kRowLetter[row]),
+            build.label(in.letter[row], kLetterX[c], kInputRowY[row], qs(windowtext::kRowLetter[row]),
                         TextStyle::InputLetter);
 
         const ValueColumn &out = kValueColumns[c];
         for (int line = 0; line < 4; ++line) {
             const int x = line < 2 ? kLetterX[c] : kDisplayBoxX[c];
             build.label(out.header[line], x, kValueHeaderY[line % 2],
-                        QString::fromLatin1(kValueHeaderText[line]), TextStyle::ColumnHeader);
+                        qs(windowtext::kValueHeader[line]), TextStyle::ColumnHeader);
         }
-        for (int row = 0; row < 4 && out.value[row]; ++row) {
-            build.label(out.value[row], kFieldX[c], kValueRowY[row], qs(kZeroValueText[row]),
+        for (int i = 0; i < motion::kValueLabelCount; ++i) {
+            const motion::ValueCell cell = motion::kValueCells[i];
+            if (cell.point != c)
+                continue;
+            const int row = static_cast<int>(cell.row);
+            build.label(kValueLabelControls[i].label, kFieldX[c], kValueRowY[row], qs(motion::zeroText(cell.row)),
                         TextStyle::ValueTable);
             build.label(out.letter[row], kLetterX[c], kValueRowY[row],
-                        QString::fromLatin1(kRowLetter[row]), TextStyle::ValueTable);
+                        qs(windowtext::kRowLetter[row]), TextStyle::ValueTable);
         }
     }
 
     for (int c = 0; c < kColumnCount; ++c) {
         const InputColumn &in = kInputColumns[c];
         if (in.checkBox) {
-            auto *box = build.add(in.checkBox, new QCheckBox(QStringLiteral("Phase %1").arg(c), content));
+            auto *box = build.add(in.checkBox, new QCheckBox(qs(windowtext::kPhaseSwitch).arg(c), content));
             box->setFont(styleFont(TextStyle::CheckBox));
             box->setGeometry(kCheckBoxX[c], kCheckBoxY + kContentTop, 89, 17);
         }
@@ -291,13 +269,16 @@ void TForm1::createControls()
             build.field(in.field[row], kFieldX[c], kInputRowY[row], c == 0 ? QStringLiteral("0") : QString());
             build.unitBox(in.box[row], kInputBoxX[c], kInputRowY[row], kRowQuantity[row]);
         }
-        const ValueColumn &out = kValueColumns[c];
-        for (int row = 0; row < 3; ++row)
-            build.unitBox(out.box[row], kDisplayBoxX[c], kValueRowY[row], kRowQuantity[row]);
+        for (int i = 0; i < motion::kValueLabelCount; ++i) {
+            const motion::ValueCell cell = motion::kValueCells[i];
+            if (cell.point == c && kValueLabelControls[i].box)
+                build.unitBox(kValueLabelControls[i].box, kDisplayBoxX[c], kValueRowY[static_cast<int>(cell.row)],
+                              *motion::displayQuantity(cell.row));
+        }
     }
 
     for (const ButtonEntry &entry : kButtons) {
-        auto *button = build.add(entry.button, new QPushButton(QString::fromUtf8(entry.caption), content));
+        auto *button = build.add(entry.button, new QPushButton(qs(entry.caption), content));
         button->setFont(styleFont(TextStyle::Bold));
         button->setGeometry(entry.x, entry.y + kContentTop, 121, 25);
         // Enter and Escape trigger no command.
@@ -321,9 +302,6 @@ void TForm1::createControls()
     m_inputUnitBoxes = {ComboBox1, ComboBox5,  ComboBox9,  ComboBox13, ComboBox17, ComboBox21, ComboBox2,
                         ComboBox6, ComboBox10, ComboBox14, ComboBox18, ComboBox22, ComboBox3};
     m_phaseSwitches = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    m_valueLabels = {Label40, Label71, Label73, Label85,  Label86,  Label87,  Label88,  Label89,
-                     Label90, Label91, Label92, Label93,  Label94,  Label95,  Label96,  Label97,
-                     Label98, Label99, Label100, Label101, Label102, Label103, Label104};
 
     QWidget *const tabOrder[] = {
         Edit1,      Edit2,      Edit3,      Edit5,      Edit6,      Edit9,      Edit10,

@@ -2,9 +2,10 @@
 
 #include "unit1.h"
 
-#include "helptexts.h"
+#include "qtext.h"
+#include "windowtexts.h"
 #include "imageview.h"
-#include "messageboxes.h"
+#include "dialogs.h"
 #include "unit2.h"
 #include "windowplacement.h"
 
@@ -32,29 +33,29 @@ void TForm1::createMenus()
         this->*member = item;
     };
 
-    Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+    Datei1 = MainMenu1->addMenu(qs(windowtext::kDateiMenu));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    action(Datei1, &TForm1::Berechnen2, "Berechnen2", QStringLiteral("Berechnen"), &TForm1::Berechnen2Click);
-    action(Datei1, &TForm1::Berechnen1, "Berechnen1", QStringLiteral("Diagramme Zeichnen"),
+    action(Datei1, &TForm1::Berechnen2, "Berechnen2", qs(windowtext::kBerechnenEntry), &TForm1::Berechnen2Click);
+    action(Datei1, &TForm1::Berechnen1, "Berechnen1", qs(windowtext::kDiagrammeZeichnenEntry),
            &TForm1::Berechnen1Click);
     separator(Datei1, &TForm1::N7, "N7");
-    action(Datei1, &TForm1::AllesLschen1, "AllesLschen1", QStringLiteral("Alles löschen"),
+    action(Datei1, &TForm1::AllesLschen1, "AllesLschen1", qs(windowtext::kAllesLoeschenEntry),
            &TForm1::AllesLschen1Click);
-    action(Datei1, &TForm1::Diagrammelschen1, "Diagrammelschen1", QStringLiteral("Diagramme löschen"),
+    action(Datei1, &TForm1::Diagrammelschen1, "Diagrammelschen1", qs(windowtext::kDiagrammeLoeschenEntry),
            &TForm1::Diagrammelschen1Click);
     separator(Datei1, &TForm1::N8, "N8");
-    action(Datei1, &TForm1::Schlieen1, "Schlieen1", QStringLiteral("Schließen"), &TForm1::Schlieen1Click);
+    action(Datei1, &TForm1::Schlieen1, "Schlieen1", qs(windowtext::kSchliessenEntry), &TForm1::Schlieen1Click);
     // Alt+F4 also reaches the command from the info window, but not while a
     // modal box is open.
     Schlieen1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     Schlieen1->setShortcutContext(Qt::ApplicationShortcut);
 
-    Info1 = MainMenu1->addMenu(QStringLiteral("Info"));
+    Info1 = MainMenu1->addMenu(qs(windowtext::kInfoMenu));
     Info1->setObjectName(QStringLiteral("Info1"));
-    action(Info1, &TForm1::Inofensterffnen1, "Inofensterffnen1", QStringLiteral("Infofenster öffnen"),
+    action(Info1, &TForm1::Inofensterffnen1, "Inofensterffnen1", qs(windowtext::kInfofensterEntry),
            &TForm1::Inofensterffnen1Click);
 
-    Hintergrundfarbe1 = MainMenu1->addAction(QStringLiteral("Hintergrundfarbe"));
+    Hintergrundfarbe1 = MainMenu1->addAction(qs(windowtext::kHintergrundfarbeEntry));
     Hintergrundfarbe1->setObjectName(QStringLiteral("Hintergrundfarbe1"));
     connect(Hintergrundfarbe1, &QAction::triggered, this, &TForm1::Hintergrundfarbe1Click);
 }
@@ -80,7 +81,7 @@ void TForm1::Inofensterffnen1Click()
 void TForm1::Hintergrundfarbe1Click()
 {
     const QMessageBox::StandardButton answer = askQuestion(
-        this, QString::fromUtf8(helptext::kBackdropCaption), QString::fromUtf8(helptext::kBackdropQuestion));
+        this, qs(windowtext::kBackdropCaption), qs(windowtext::kBackdropQuestion));
     if (answer == QMessageBox::Yes)
         Image1->hide();
     else if (answer == QMessageBox::No)

@@ -2,6 +2,8 @@
 
 #include "unit1.h"
 
+#include "valuelabels.h"
+
 #include <QComboBox>
 #include <QPushButton>
 
@@ -18,22 +20,8 @@ void TForm1::connectHandlers()
     };
     onChange(ComboBox1, &TForm1::ComboBox1Change);
     onChange(ComboBox2, &TForm1::ComboBox2Change);
-    onChange(ComboBox4, &TForm1::ComboBox4Change);
-    onChange(ComboBox8, &TForm1::ComboBox8Change);
-    onChange(ComboBox12, &TForm1::ComboBox12Change);
-    onChange(ComboBox16, &TForm1::ComboBox16Change);
-    onChange(ComboBox20, &TForm1::ComboBox20Change);
-    onChange(ComboBox24, &TForm1::ComboBox24Change);
-    onChange(ComboBox32, &TForm1::ComboBox32Change);
-    onChange(ComboBox36, &TForm1::ComboBox36Change);
-    onChange(ComboBox40, &TForm1::ComboBox40Change);
-    onChange(ComboBox48, &TForm1::ComboBox48Change);
-    onChange(ComboBox49, &TForm1::ComboBox49Change);
-    onChange(ComboBox50, &TForm1::ComboBox50Change);
-    onChange(ComboBox52, &TForm1::ComboBox52Change);
-    onChange(ComboBox53, &TForm1::ComboBox53Change);
-    onChange(ComboBox54, &TForm1::ComboBox54Change);
-    onChange(ComboBox56, &TForm1::ComboBox56Change);
-    onChange(ComboBox57, &TForm1::ComboBox57Change);
-    onChange(ComboBox58, &TForm1::ComboBox58Change);
+    for (int label = 0; label < motion::kValueLabelCount; ++label) {
+        if (const Named<QComboBox> box = kValueLabelControls[label].box)
+            connect(this->*box.member, &QComboBox::editTextChanged, this, [this, label] { DisplayUnitChange(label); });
+    }
 }

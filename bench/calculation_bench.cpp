@@ -1,10 +1,7 @@
 // The core of one "Berechnen": read the thirteen field texts, convert, check,
 // compute and format the 23 value labels, without widgets.
 
-#include "inputreading.h"
-#include "kinematics.h"
-#include "messagebox.h"
-#include "phasechecks.h"
+#include "commands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,28 +10,23 @@ namespace {
 void berechnen(benchmark::State &run)
 {
     // Five ticked phases in mixed units, as a student would type them.
-    const motion::InputTexts texts = {"0",     "10", "0,02", "30", "40,5", "1E2", "0",
-                                      "100",   "0,3", "450", "500", "500,25", "3,6"};
-    motion::UnitTexts units;
-    units.fill("s");
+    commands::InputTable input;
+    input.fields = {"0", "10", "0,02", "30", "40,5", "1E2", "0", "100", "0,3", "450", "500", "500,25", "3,6"};
+    input.units.fill("s");
     for (int k = 0; k <= motion::kLastPhase; ++k)
-        units[motion::endDistanceField(k)] = "m";
-    units[motion::endTimeField(2)] = "h";
-    units[motion::endDistanceField(2)] = "km";
-    units[motion::kStartSpeedField] = "km/h";
-    const motion::PhaseTicks ticks = {false, true, true, true, true, true};
+        input.units[motion::endDistanceField(k)] = "m";
+    input.units[motion::endTimeField(2)] = "h";
+    input.units[motion::endDistanceField(2)] = "km";
+    input.units[motion::kStartSpeedField] = "km/h";
+    input.ticks = {false, true, true, true, true, true};
 
     motion::MotionState state{};
-    motion::MessageBox box;
+    motion::MessageList messages;
     for (auto _ : run) {
-        box.clear();
-        motion::clearPhaseReady(state);
-        motion::readInputs(state, box, texts, motion::kGermanSeparators);
-        motion::normalizeUnits(state, units);
-        motion::checkPhases(state, box, ticks);
-        motion::computePhases(state);
-        motion::ValueTableTexts labels = motion::valueTableTexts(state, motion::kGermanSeparators);
-        benchmark::DoNotOptimize(labels);
+        commands::CalculationResult result = commands::calculate(state, messages, input, motion::kGermanSeparators);
+        if (!result.valueTable)
+            run.SkipWithError("the exercise did not fill the value table");
+        benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(berechnen);

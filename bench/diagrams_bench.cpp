@@ -1,8 +1,8 @@
-// One "Diagramme" on the core: two clears, the scales and both plots.
+// One "Diagramme" on the core: the check whether it may draw, two clears,
+// the scales and both plots.
 
-#include "canvas.h"
+#include "commands.h"
 #include "diagramframe.h"
-#include "plots.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,13 @@ void diagramme(benchmark::State &run)
     state.Time = {0, 10, 20, 30, 40, 50};
     state.Speed = {0, 20, 20, 10, 0, 0};
     state.Accel = {0, 2, 0, -1, -1, 0};
+    state.PhaseReady = {false, true, true, true, true, true};
+    motion::MessageList messages;
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     for (auto _ : run) {
-        diagrams::drawDiagrams(state, velocity, acceleration);
+        if (!commands::drawDiagrams(state, messages, velocity, acceleration))
+            run.SkipWithError("the diagrams were not drawn");
         benchmark::DoNotOptimize(velocity.bits());
         benchmark::DoNotOptimize(acceleration.bits());
     }

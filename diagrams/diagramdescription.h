@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motionstate.h"
+#include "plots.h"
 #include "separators.h"
 
 #include <string>
@@ -14,11 +14,8 @@ namespace diagrams {
 // An image showing only its frame and value axis.
 std::string emptyDiagramDescription();
 
-// The pictures that drawVelocityDiagram and drawAccelerationDiagram have just
-// drawn from `state`, scales included: the phases whose curve pieces were
-// drawn, each with its end time and its speed or acceleration.
-std::string velocityDiagramDescription(const motion::MotionState &state, const motion::Separators &separators);
-std::string accelerationDiagramDescription(const motion::MotionState &state,
-                                           const motion::Separators &separators);
+// The picture a plot reported: the phases whose curve pieces were drawn, each
+// with its end time and its speed or acceleration.
+std::string diagramDescription(const DrawnDiagram &drawn, const motion::Separators &separators);
 
 } // namespace diagrams

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-// The hint that "Diagramme" gives when nothing has been computed. The two
-// lines form one sentence.
+// The German texts of the diagrams: the hint that "Diagramme" gives when
+// nothing has been computed, and the pieces of the spoken descriptions.
 namespace diagrams::text {
 
+// The hint's two lines form one sentence.
 inline constexpr std::string_view kNothingComputed1 =
     "Die Diagramme können nicht gezeichnet werden, da weder Geschwindigkeit noch Beschleunigung "
     "berechnet wurde. Geben Sie mindestens die Werte für Zeit und Weg der ersten Phase ein und "
@@ -13,5 +14,26 @@ inline constexpr std::string_view kNothingComputed1 =
 inline constexpr std::string_view kNothingComputed2 =
     "anschließend auf den Button \"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste "
     "Phase aktiviert ist.";
+
+// The descriptions: a heading, then the curve told piece by piece, e.g.
+// "Ende von Phase 2 bei 20,0000 s: 5,0000 m/s." or "Phase 2 von 10,0000 s bis
+// 20,0000 s: 0,5000 m/s².", or the zero-scale line, e.g. "Alle
+// Geschwindigkeiten sind gleich: eine waagrechte Linie bei 0,0000 m/s von
+// 0,0000 s bis 10,0000 s."
+inline constexpr std::string_view kEmptyDiagram = "Das Diagramm ist leer.";
+inline constexpr std::string_view kVelocityHeading = "Geschwindigkeit über der Zeit.";
+inline constexpr std::string_view kAccelerationHeading =
+    "Beschleunigung über der Zeit, in jeder Phase gleichbleibend.";
+inline constexpr std::string_view kAllSpeeds = "Alle Geschwindigkeiten";
+inline constexpr std::string_view kAllAccelerations = "Alle Beschleunigungen";
+inline constexpr std::string_view kAlikeLineAt = " sind gleich: eine waagrechte Linie bei ";
+inline constexpr std::string_view kCurveStartsAt = " Anfang bei ";
+inline constexpr std::string_view kEndOfPhase = " Ende von Phase ";
+inline constexpr std::string_view kPhase = " Phase ";
+inline constexpr std::string_view kAt = " bei ";
+inline constexpr std::string_view kFrom = " von ";
+inline constexpr std::string_view kTo = " bis ";
+inline constexpr std::string_view kNoCurve = " Keine Kurve gezeichnet.";
+inline constexpr std::string_view kCurveBreaksOff = " Danach bricht die Kurve ab.";
 
 } // namespace diagrams::text

@@ -2,9 +2,8 @@
 
 #include "diagramframe.h"
 #include "diagramtexts.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "scales.h"
-
 
 namespace diagrams {
 namespace {
@@ -15,114 +14,48 @@ using motion::kLastPhase;
 void drawValueAxisLines(Canvas &canvas)
 {
     canvas.moveTo(kStartColumn, kBottomRow);
-    canvas.lineTo(5, 5);
-    canvas.lineTo(2, 12);
-    canvas.lineTo(8, 12);
-    canvas.lineTo(5, 5);
+    canvas.lineTo(kStartColumn, kValueAxisTip);
+    canvas.lineTo(kStartColumn - kArrowHalfWidth, kValueArrowBase);
+    canvas.lineTo(kStartColumn + kArrowHalfWidth, kValueArrowBase);
+    canvas.lineTo(kStartColumn, kValueAxisTip);
 }
 
 // The axis line splits the arrow head; the seed lies left of it, and the fill
 // spreads only through horizontal and vertical neighbours, so the head's
 // diagonal edges keep it in.
-void fillValueAxisArrow(Canvas &canvas) { canvas.floodFill(4, 10, kBlack); }
+void fillValueAxisArrow(Canvas &canvas) { canvas.floodFill(kValueArrowSeedColumn, kValueArrowSeedRow, kBlack); }
 
 void drawFrame(Canvas &canvas) { canvas.rectangle(0, 0, kDiagramWidth, kDiagramHeight); }
 
-// Time axis, curve and marks of a diagram whose values are all zero (or all
-// equal and negative): everything along the bottom row.
-void drawZeroScalePicture(const Coordinates &at, Canvas &canvas)
+// The time axis on row `zero`, its arrow head's corners on rows `upper` and
+// `lower`. Stops before the first row that could not be formed; tells whether
+// it drew all.
+bool drawTimeAxisLines(Canvas &canvas, std::optional<std::int32_t> zero, std::optional<std::int32_t> upper,
+                       std::optional<std::int32_t> lower)
 {
-    canvas.setPenColour(kBlack);
-    canvas.moveTo(kStartColumn, kBottomRow);
-    canvas.lineTo(kTimeAxisEnd, kBottomRow);
-    canvas.lineTo(kArrowBase, kBottomRow - 3);
-    canvas.lineTo(kArrowBase, kBottomRow + 3);
-    canvas.lineTo(kTimeAxisEnd, kBottomRow);
-    canvas.setPenColour(kRed);
-    canvas.moveTo(kStartColumn, kBottomRow);
-    canvas.lineTo(kStartColumn + kTimeSpan, kBottomRow);
-    canvas.setPenColour(kBlack);
-
-    std::int32_t x = kStartColumn;
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        const auto column = at.markColumn(k, x);
-        if (!column)
-            return;
-        x = *column;
-        canvas.moveTo(x, kBottomRow - 5);
-        canvas.lineTo(x, kBottomRow + 5);
-    }
-}
-
-// The red curve from column 5 at `startValue` to the end of every phase whose
-// time is not 0. A polyline through the phase ends, or with `steps` one
-// horizontal segment per phase at its own level, each starting where the
-// previous one ended; the changes of level are not drawn.
-struct Curve {
-    double startValue;
-    const motion::PointArray<double> &values;
-    bool steps;
-};
-
-void drawCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas, const Curve &curve)
-{
-    const auto start = at.row(curve.startValue);
-    if (!start)
-        return;
-    canvas.moveTo(kStartColumn, *start);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (state.Time[k] == 0)
-            continue;
-        if (curve.steps) {
-            const auto level = at.row(curve.values[k]);
-            if (!level)
-                return;
-            canvas.moveTo(canvas.penPosition().x, *level);
-        }
-        const auto x = at.column(state.Time[k]);
-        const auto y = at.row(curve.values[k]);
-        if (!x || !y)
-            return;
-        canvas.lineTo(*x, *y);
-    }
-    canvas.setPenColour(kBlack);
-}
-
-// Draws the time axis at the zero level and then the curve; ends at the first
-// coordinate that cannot be formed, leaving the pen as it was then.
-void drawTimeAxisAndCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas,
-                          const Curve &curve)
-{
-    canvas.setPenColour(kBlack);
-    const auto zero = at.level(kZeroLevelAddend);
     if (!zero)
-        return;
+        return false;
     canvas.moveTo(kStartColumn, *zero);
     canvas.lineTo(kTimeAxisEnd, *zero);
-    const auto upper = at.level(kArrowUpperAddend);
     if (!upper)
-        return;
+        return false;
     canvas.lineTo(kArrowBase, *upper);
-    const auto lower = at.level(kArrowLowerAddend);
     if (!lower)
-        return;
+        return false;
     canvas.lineTo(kArrowBase, *lower);
-    const auto tip = at.level(kZeroLevelAddend);
-    if (!tip)
-        return;
-    canvas.lineTo(kTimeAxisEnd, *tip);
-    canvas.setPenColour(kRed);
-    drawCurve(state, at, canvas, curve);
+    canvas.lineTo(kTimeAxisEnd, *zero);
+    return true;
 }
 
-void drawMarks(const Coordinates &at, Canvas &canvas)
+// The phase-end marks from row `top` down, each column counted on from the
+// previous one; none when `top` could not be formed.
+void drawMarks(const Coordinates &at, Canvas &canvas, std::optional<std::int32_t> top)
 {
     canvas.setPenColour(kBlack);
+    if (!top)
+        return;
     std::int32_t x = kStartColumn;
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        const auto top = at.level(kMarkTopAddend);
-        if (!top)
-            return;
         const auto column = at.markColumn(k, x);
         if (!column)
             return;
@@ -132,19 +65,109 @@ void drawMarks(const Coordinates &at, Canvas &canvas)
     }
 }
 
-// The steps both diagrams share. The value axis is drawn in the pen the curve
-// block left unless `blackValueAxis`: red after a fault inside the v(t) curve.
-void drawDiagram(const motion::MotionState &state, const Coordinates &at, double scale, Canvas &canvas,
-                 const Curve &curve, bool blackValueAxis)
+// A phase ending at time exactly 0 counts as switched off: it has no piece of
+// curve.
+bool hasCurvePiece(const motion::MotionState &state, int phase) { return state.Time[phase] != 0; }
+
+// The red curve from the start column at `startValue` to the end of every
+// phase with a piece. A polyline through the phase ends, or with `steps` one horizontal
+// segment per phase at its own level, each starting where the previous one
+// ended; the changes of level are not drawn.
+struct Curve {
+    DiagramKind kind;
+    double startValue;
+    const motion::PointArray<double> &values;
+    bool steps;
+};
+
+// Time axis, curve and marks of a diagram whose values are all alike (all
+// zero, or all equal and negative): everything along the bottom row, the
+// curve one line over the whole time span.
+void drawZeroScalePicture(const motion::MotionState &state, const Coordinates &at, Canvas &canvas,
+                          const Curve &curve, DrawnDiagram &drawn)
 {
+    drawn.zeroScale = true;
+    canvas.setPenColour(kBlack);
+    drawTimeAxis(canvas, kBottomRow);
+    canvas.setPenColour(kRed);
+    canvas.moveTo(kStartColumn, kBottomRow);
+    canvas.lineTo(kEndColumn, kBottomRow);
+    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
+        if (hasCurvePiece(state, k))
+            drawn.phases.push_back({k, state.Time[k], curve.values[k]});
+    }
+    drawMarks(at, canvas, kBottomRow - kMarkHalfLength);
+}
+
+void drawCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas, const Curve &curve,
+               DrawnDiagram &drawn)
+{
+    const auto start = at.row(curve.startValue);
+    if (!start) {
+        drawn.brokenOffAt = 0;
+        return;
+    }
+    canvas.moveTo(kStartColumn, *start);
+    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
+        if (!hasCurvePiece(state, k))
+            continue;
+        if (curve.steps) {
+            const auto level = at.row(curve.values[k]);
+            if (!level) {
+                drawn.brokenOffAt = k;
+                return;
+            }
+            canvas.moveTo(canvas.penPosition().x, *level);
+        }
+        const auto x = at.column(state.Time[k]);
+        const auto y = at.row(curve.values[k]);
+        if (!x || !y) {
+            drawn.brokenOffAt = k;
+            return;
+        }
+        canvas.lineTo(*x, *y);
+        drawn.phases.push_back({k, state.Time[k], curve.values[k]});
+    }
+    canvas.setPenColour(kBlack);
+}
+
+// Draws the time axis at the zero level and then the curve; ends at the first
+// coordinate that cannot be formed, leaving the pen as it was then.
+void drawTimeAxisAndCurve(const motion::MotionState &state, const Coordinates &at, Canvas &canvas,
+                          const Curve &curve, DrawnDiagram &drawn)
+{
+    canvas.setPenColour(kBlack);
+    if (!drawTimeAxisLines(canvas, at.level(kZeroLevelAddend), at.level(kArrowUpperAddend),
+                           at.level(kArrowLowerAddend))) {
+        drawn.brokenOffAt = 0;
+        return;
+    }
+    canvas.setPenColour(kRed);
+    drawCurve(state, at, canvas, curve, drawn);
+}
+
+// The steps both diagrams share. With a zero scale no level can be formed, so
+// the zero-scale picture takes the place of the time axis and the curve. The
+// value axis is drawn in the pen the curve block left unless
+// `blackValueAxis`: red after a fault inside the v(t) curve.
+DrawnDiagram drawDiagram(const motion::MotionState &state, const Coordinates &at, double scale, Canvas &canvas,
+                         const Curve &curve, bool blackValueAxis)
+{
+    DrawnDiagram drawn;
+    drawn.kind = curve.kind;
+    drawn.startTime = state.Time[0];
+    drawn.latestTime = state.SortedTimes[kLastPhase];
+    drawn.startValue = curve.startValue;
     if (scale == 0)
-        drawZeroScalePicture(at, canvas);
-    drawTimeAxisAndCurve(state, at, canvas, curve);
+        drawZeroScalePicture(state, at, canvas, curve, drawn);
+    else
+        drawTimeAxisAndCurve(state, at, canvas, curve, drawn);
     if (blackValueAxis)
         canvas.setPenColour(kBlack);
     drawValueAxisLines(canvas);
     fillValueAxisArrow(canvas);
-    drawMarks(at, canvas);
+    drawMarks(at, canvas, at.level(kMarkTopAddend));
+    return drawn;
 }
 
 } // namespace
@@ -162,6 +185,11 @@ void drawValueAxis(Canvas &canvas)
     fillValueAxisArrow(canvas);
 }
 
+void drawTimeAxis(Canvas &canvas, int zeroRow)
+{
+    drawTimeAxisLines(canvas, zeroRow, wrappingAdd(zeroRow, -kArrowHalfWidth), wrappingAdd(zeroRow, kArrowHalfWidth));
+}
+
 void clearDiagram(Canvas &canvas)
 {
     canvas.setBrushColour(kWhite);
@@ -170,23 +198,25 @@ void clearDiagram(Canvas &canvas)
     drawValueAxis(canvas);
 }
 
-void drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
+DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
 {
     state.SpeedScale = valueScale(state.Speed, state.SortedSpeeds);
     const Coordinates at(state, state.SpeedScale, state.SortedSpeeds[kLastPhase]);
-    drawDiagram(state, at, state.SpeedScale, canvas, {state.Speed[0], state.Speed, false}, false);
+    return drawDiagram(state, at, state.SpeedScale, canvas,
+                       {DiagramKind::Velocity, state.Speed[0], state.Speed, false}, false);
 }
 
-void drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
+DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
 {
     const std::span<const double> accels(state.Accel.data() + kFirstPhase, kLastPhase);
     const std::span<double> sorted(state.SortedAccels.data() + kFirstPhase, kLastPhase);
     state.AccelScale = valueScale(accels, sorted);
     const Coordinates at(state, state.AccelScale, state.SortedAccels[kLastPhase]);
-    drawDiagram(state, at, state.AccelScale, canvas, {state.Accel[kFirstPhase], state.Accel, true}, true);
+    return drawDiagram(state, at, state.AccelScale, canvas,
+                       {DiagramKind::Acceleration, state.Accel[kFirstPhase], state.Accel, true}, true);
 }
 
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageBox &box)
+bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &box)
 {
     // Every message text is non-empty, so an empty line 0 means that the
     // last calculation reported nothing.
@@ -207,13 +237,15 @@ bool mayDrawDiagrams(motion::MotionState &state, motion::MessageBox &box)
     return false;
 }
 
-void drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration)
+DrawnDiagrams drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration)
 {
     clearDiagram(velocity);
     clearDiagram(acceleration);
     computeTimeScale(state);
-    drawVelocityDiagram(state, velocity);
-    drawAccelerationDiagram(state, acceleration);
+    DrawnDiagrams drawn;
+    drawn.velocity = drawVelocityDiagram(state, velocity);
+    drawn.acceleration = drawAccelerationDiagram(state, acceleration);
+    return drawn;
 }
 
 } // namespace diagrams

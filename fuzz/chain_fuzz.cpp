@@ -1,9 +1,8 @@
 // The main window's commands without widgets. The input gives the locale, the
 // thirteen field texts, the thirteen input unit texts, the five phase ticks
-// and then the user's actions, one per line; each action runs the same core
-// calls in the same order as the window's handler, on one motion state, one
-// message box and the two diagram bitmaps, and the invariants are checked
-// after every action.
+// and then the user's actions, one per line; each action runs the command
+// that the window's handler runs, on one motion state, one message list and
+// the two diagram bitmaps, and the invariants are checked after every action.
 //
 // Input, lines separated by '\n' (missing lines are empty):
 //   line 0       locale: 'e' English, 'n' decimal comma without grouping,
@@ -23,19 +22,14 @@
 //     N<field><text>  input unit box 'a'..'m' gets <text>
 //     T<phase>        phase '1'..'5' ticked or unticked
 
+#include "commands.h"
 #include "diagramframe.h"
 #include "diagramtexts.h"
-#include "displayunits.h"
-#include "inputreading.h"
-#include "kinematics.h"
-#include "messagebox.h"
 #include "numbertextcheck.h"
-#include "phasechecks.h"
 #include "plots.h"
-#include "reset.h"
-#include "scales.h"
 #include "texts.h"
 #include "units.h"
+#include "valuetable.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +49,6 @@ using fuzz::require;
 using motion::kFirstPhase;
 using motion::kInputFieldCount;
 using motion::kLastPhase;
-using motion::Outcome;
 using motion::Quantity;
 using motion::Separators;
 
@@ -132,14 +125,46 @@ const Canvas &createdDiagram()
     return created;
 }
 
-motion::ValueTableTexts zeroLabels()
+// The value table lists time, distance and speed of every point and the
+// acceleration of every phase, once each, point by point.
+bool valueCellsComplete()
 {
-    namespace text = motion::text;
-    const std::string_view zero[] = {text::kZeroTime, text::kZeroDistance, text::kZeroSpeed, text::kZeroAccel};
-    motion::ValueTableTexts labels;
-    for (int i = 0; i < motion::kValueLabelCount; ++i)
-        labels[i] = zero[i < 3 ? i : (i - 3) % 4];
+    int next = 0;
+    for (int point = 0; point <= kLastPhase; ++point) {
+        for (const motion::ValueRow row : {motion::ValueRow::Time, motion::ValueRow::Distance, motion::ValueRow::Speed,
+                                           motion::ValueRow::Accel}) {
+            if (point == 0 && row == motion::ValueRow::Accel)
+                continue;
+            const motion::ValueCell cell = motion::kValueCells[next++];
+            if (cell.point != point || cell.row != row)
+                return false;
+        }
+    }
+    return next == motion::kValueLabelCount;
+}
+
+// The value labels that have a display unit box, in the order of the boxes.
+std::array<int, kDisplayBoxCount> displayBoxLabels()
+{
+    std::array<int, kDisplayBoxCount> labels{};
+    int box = 0;
+    for (int i = 0; i < motion::kValueLabelCount; ++i) {
+        if (motion::displayQuantity(motion::kValueCells[i].row))
+            labels[box++] = i;
+    }
+    require(box == kDisplayBoxCount, "not eighteen display unit boxes");
     return labels;
+}
+
+bool zeroLabels(const motion::ValueTableTexts &labels)
+{
+    const std::string_view zero[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
+                                     motion::text::kZeroSpeed, motion::text::kZeroAccel};
+    for (int i = 0; i < motion::kValueLabelCount; ++i) {
+        if (labels[i] != zero[static_cast<int>(motion::kValueCells[i].row)])
+            return false;
+    }
+    return true;
 }
 
 // What the main window holds: the widgets' texts and ticks, and the core
@@ -157,10 +182,10 @@ struct Window {
         ticks.fill(false);
         state = {};
         motion::clearPhaseReady(state);
-        box = motion::MessageBox();
+        box = motion::MessageList();
         velocity = createdDiagram();
         acceleration = createdDiagram();
-        labels = zeroLabels();
+        labels = motion::zeroValueTableTexts();
         linesBeforeMessages = 1;
     }
 
@@ -169,7 +194,7 @@ struct Window {
     std::array<std::string, kInputFieldCount> units;
     motion::PhaseTicks ticks{};
     motion::MotionState state{};
-    motion::MessageBox box;
+    motion::MessageList box;
     Canvas velocity{0, 0};
     Canvas acceleration{0, 0};
     motion::ValueTableTexts labels;
@@ -190,22 +215,20 @@ void requireLabel(std::string_view label, int precision, std::string_view unit, 
 // "Berechnen"
 void calculate(Window &w)
 {
-    w.box.clear();
-    motion::clearPhaseReady(w.state);
-    motion::InputTexts texts;
-    std::copy(w.fields.begin(), w.fields.end(), texts.begin());
-    motion::readInputs(w.state, w.box, texts, w.separators);
+    commands::InputTable input;
+    std::copy(w.fields.begin(), w.fields.end(), input.fields.begin());
+    std::copy(w.units.begin(), w.units.end(), input.units.begin());
+    input.ticks = w.ticks;
+    const commands::CalculationResult result = commands::calculate(w.state, w.box, input, w.separators);
     w.linesBeforeMessages = 0;
-
-    motion::UnitTexts units;
-    std::copy(w.units.begin(), w.units.end(), units.begin());
-    bool tableWritten = false;
-    if (motion::normalizeUnits(w.state, units) == Outcome::Done) {
-        motion::checkPhases(w.state, w.box, w.ticks);
-        if (motion::computePhases(w.state) == Outcome::Done) {
-            w.labels = motion::valueTableTexts(w.state, w.separators);
-            tableWritten = true;
-        }
+    const bool tableWritten = result.valueTable.has_value();
+    if (tableWritten)
+        w.labels = *result.valueTable;
+    require(tableWritten == (result.overflow == commands::Overflow::None),
+            "the value table is rewritten although the chain stopped, or not rewritten although it ran through");
+    for (int i = 0; i < kInputFieldCount; ++i) {
+        require((result.readings[i] == motion::FieldReading::Empty) == w.fields[i].empty(),
+                "a field reads empty although it holds a text, or the other way round", w.fields[i]);
     }
 
     require(w.box.lineCount() <= kMaxMessagesPerCalculation, "more than eight messages from one calculation");
@@ -221,19 +244,13 @@ void calculate(Window &w)
         require(!w.state.PhaseReady[k] || w.ticks[k], "a phase that is not switched on is ready");
 
     if (tableWritten) {
-        const std::string_view s = motion::unitNames(Quantity::Time).base;
-        const std::string_view m = motion::unitNames(Quantity::Distance).base;
-        const std::string_view mps = motion::unitNames(Quantity::Speed).base;
-        const motion::MotionState &st = w.state;
-        requireLabel(w.labels[0], 5, s, w.separators, st.Time[0]);
-        requireLabel(w.labels[1], 5, m, w.separators, st.Distance[0]);
-        requireLabel(w.labels[2], 5, mps, w.separators, st.Speed[0]);
-        for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-            const int first = 3 + 4 * (k - 1);
-            requireLabel(w.labels[first], 5, s, w.separators, st.Time[k]);
-            requireLabel(w.labels[first + 1], 5, m, w.separators, st.Distance[k]);
-            requireLabel(w.labels[first + 2], 5, mps, w.separators, st.Speed[k]);
-            requireLabel(w.labels[first + 3], 5, motion::kAccelerationUnit, w.separators, st.Accel[k]);
+        const std::string_view unit[] = {motion::unitNames(Quantity::Time).base,
+                                         motion::unitNames(Quantity::Distance).base,
+                                         motion::unitNames(Quantity::Speed).base, motion::kAccelerationUnit};
+        for (int i = 0; i < motion::kValueLabelCount; ++i) {
+            const motion::ValueCell cell = motion::kValueCells[i];
+            requireLabel(w.labels[i], 5, unit[static_cast<int>(cell.row)], w.separators,
+                         motion::cellValue(w.state, cell));
         }
     }
 }
@@ -247,12 +264,8 @@ void drawDiagrams(Window &w)
     const std::vector<std::string> linesBefore = w.box.lines();
     const bool mayDraw = w.box.line(0).empty() && w.state.PhaseReady[kFirstPhase];
 
-    if (diagrams::mayDrawDiagrams(w.state, w.box)) {
-        diagrams::clearDiagram(w.velocity);
-        diagrams::clearDiagram(w.acceleration);
-        diagrams::computeTimeScale(w.state);
-        diagrams::drawVelocityDiagram(w.state, w.velocity);
-        diagrams::drawAccelerationDiagram(w.state, w.acceleration);
+    if (const std::optional<diagrams::DrawnDiagrams> drawn =
+            commands::drawDiagrams(w.state, w.box, w.velocity, w.acceleration)) {
         require(mayDraw, "Diagramme draws after a calculation that was not clean");
         require(w.box.lines() == linesBefore, "Diagramme writes a message and draws");
 
@@ -261,9 +274,11 @@ void drawDiagrams(Window &w)
         static Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
         static Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
         motion::MotionState state = w.state;
-        diagrams::drawDiagrams(state, velocity, acceleration);
+        const diagrams::DrawnDiagrams again = diagrams::drawDiagrams(state, velocity, acceleration);
         require(samePixels(velocity, w.velocity) && samePixels(acceleration, w.acceleration),
                 "the same values give different diagrams");
+        require(again.velocity == drawn->velocity && again.acceleration == drawn->acceleration,
+                "the same values give different reports of what was drawn");
         // The next clearing draws the frame with the pen the drawing left.
         for (const Canvas *canvas : {&w.velocity, &w.acceleration})
             require(canvas->penColour() == diagrams::kBlack && canvas->penWidth() == 1,
@@ -290,8 +305,7 @@ void drawDiagrams(Window &w)
 // "Diagramme löschen"
 void clearDiagrams(Window &w)
 {
-    diagrams::clearDiagram(w.velocity);
-    diagrams::clearDiagram(w.acceleration);
+    commands::clearDiagrams(w.velocity, w.acceleration);
     require(samePixels(w.velocity, emptyDiagram()) && samePixels(w.acceleration, emptyDiagram()),
             "a cleared diagram differs from the empty diagram");
 }
@@ -299,19 +313,23 @@ void clearDiagrams(Window &w)
 // "Alles Löschen"
 void clearAll(Window &w)
 {
-    motion::startMessages(w.state, w.box);
+    const commands::ClearedTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
     w.linesBeforeMessages = 0;
-    diagrams::clearDiagram(w.velocity);
-    diagrams::clearDiagram(w.acceleration);
-    w.ticks.fill(false);
+    w.ticks = tables.ticks;
+    std::copy(tables.fields.begin(), tables.fields.end(), w.fields.begin());
+    w.labels = tables.valueTable;
+
     for (int i = 0; i < kInputFieldCount; ++i) {
         const bool start = i == motion::kStartTimeField || i == motion::kStartDistanceField
                            || i == motion::kStartSpeedField;
-        w.fields[i] = start ? "0" : "";
+        require(w.fields[i] == (start ? "0" : ""), "Alles Löschen leaves a field other than 0 or empty");
     }
-    motion::resetValues(w.state);
-    w.labels = zeroLabels();
-
+    require(std::ranges::none_of(w.ticks, [](bool tick) { return tick; }), "Alles Löschen leaves a phase ticked");
+    require(zeroLabels(w.labels), "Alles Löschen leaves a value label other than its zero text");
+    for (const auto *values : {&w.state.Time, &w.state.Distance, &w.state.Speed, &w.state.Accel})
+        require(std::ranges::all_of(*values, [](double v) { return v == 0.0; }), "Alles Löschen leaves a value");
+    require(std::ranges::none_of(w.state.PhaseReady, [](bool ready) { return ready; }),
+            "Alles Löschen leaves a phase ready");
     require(w.box.lineCount() == 0, "Alles Löschen leaves message lines");
     require(samePixels(w.velocity, emptyDiagram()) && samePixels(w.acceleration, emptyDiagram()),
             "Alles Löschen leaves a diagram that is not empty");
@@ -320,19 +338,32 @@ void clearAll(Window &w)
 // A display unit box of the value table changed its text.
 void showInDisplayUnit(Window &w, int box, std::string_view boxText)
 {
-    const int column = box / 3;
-    const auto quantity = static_cast<Quantity>(box % 3);
-    const motion::MotionState &st = w.state;
-    const double value = quantity == Quantity::Time       ? st.Time[column]
-                         : quantity == Quantity::Distance ? st.Distance[column]
-                                                          : st.Speed[column];
-    const int label = column == 0 ? box : 3 + 4 * (column - 1) + box % 3;
-    w.labels[label] = motion::displayUnitText(quantity, boxText, value, w.separators);
+    static const std::array<int, kDisplayBoxCount> labels = displayBoxLabels();
+    const int label = labels[box];
+    w.labels[label] = commands::changeDisplayUnit(w.state, label, boxText, w.separators);
 
+    const motion::ValueCell cell = motion::kValueCells[label];
+    const Quantity quantity = *motion::displayQuantity(cell.row);
+    const double value = motion::cellValue(w.state, cell);
     const motion::UnitNames names = motion::unitNames(quantity);
     const bool base = boxText == names.base;
     requireLabel(w.labels[label], 4, base ? names.base : names.alternative, w.separators,
                  base ? value : motion::toAlternativeUnit(quantity, value));
+}
+
+// The start time's or start distance's unit box got `text`, which the five
+// phase boxes of the same quantity take over.
+void coupleStartUnit(Window &w, int startField, std::string_view text)
+{
+    w.units[startField] = text;
+    const std::array<int, kLastPhase> followers = commands::coupledUnitFields(startField);
+    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
+        const int field = followers[k - 1];
+        const int expected =
+            startField == motion::kStartTimeField ? motion::endTimeField(k) : motion::endDistanceField(k);
+        require(field == expected, "a start unit box passes its text to a box other than its phases'");
+        w.units[field] = text;
+    }
 }
 
 void requireFinite(std::span<const double> values)
@@ -415,6 +446,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return samePixels(createdDiagram(), emptyDiagram());
     }();
     require(createdEmpty, "the diagrams do not start as the empty diagram");
+    static const bool cellsComplete = valueCellsComplete();
+    require(cellsComplete, "the value table misses a value or lists one twice or out of order");
+    require(zeroLabels(w.labels), "a value label does not start with its zero text");
     checkWindow(w);
 
     const std::size_t firstAction = 2 + 2 * kInputFieldCount;
@@ -440,12 +474,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 'U':
             showInDisplayUnit(w, indexOf(argument, kDisplayBoxCount), text);
             break;
-        case 'C': {
-            const int start = argument == 't' ? motion::kStartTimeField : motion::kStartDistanceField;
-            for (int k = 0; k <= kLastPhase; ++k)
-                w.units[start + k] = text;
+        case 'C':
+            coupleStartUnit(w, argument == 't' ? motion::kStartTimeField : motion::kStartDistanceField, text);
             break;
-        }
         case 'F':
             w.fields[indexOf(argument, kInputFieldCount)] = text;
             break;

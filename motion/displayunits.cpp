@@ -3,12 +3,6 @@
 #include "numbertext.h"
 
 namespace motion {
-namespace {
-
-constexpr int kDisplayPrecision = 4;
-
-} // namespace
-
 std::string displayUnitText(Quantity quantity, std::string_view boxText, double baseValue,
                             const Separators &separators)
 {
@@ -16,10 +10,7 @@ std::string displayUnitText(Quantity quantity, std::string_view boxText, double 
     const bool base = boxText == units.base;
     // The converted value goes to the text unrounded, in long double.
     const long double value = base ? baseValue : toAlternativeUnit(quantity, baseValue);
-    std::string text = formatNumberText(value, kDisplayPrecision, separators);
-    text += ' ';
-    text += base ? units.base : units.alternative;
-    return text;
+    return numberWithUnit(value, kDisplayUnitPrecision, base ? units.base : units.alternative, separators);
 }
 
 } // namespace motion

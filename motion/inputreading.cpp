@@ -1,6 +1,6 @@
 #include "inputreading.h"
 
-#include "messagebox.h"
+#include "messagelist.h"
 #include "motionstate.h"
 #include "numbersyntax.h"
 #include "texts.h"
@@ -35,7 +35,7 @@ std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
 
 } // namespace
 
-FieldReadings readInputs(MotionState &state, MessageBox &box, const InputTexts &texts,
+FieldReadings readInputs(MotionState &state, MessageList &box, const InputTexts &texts,
                          const Separators &separators)
 {
     startMessages(state, box);

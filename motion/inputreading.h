@@ -1,6 +1,7 @@
 #pragma once
 
 #include "separators.h"
+#include "valuetable.h"
 
 #include <array>
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace motion {
 
 struct MotionState;
-class MessageBox;
+class MessageList;
 
 // The thirteen input fields in the order they are read: the start time and
 // the five phase end times, the start distance and the five phase end
@@ -19,6 +20,16 @@ inline constexpr int kStartDistanceField = 6;
 inline constexpr int kStartSpeedField = 12;
 constexpr int endTimeField(int phase) { return kStartTimeField + phase; }
 constexpr int endDistanceField(int phase) { return kStartDistanceField + phase; }
+
+// The value an input field takes.
+constexpr ValueCell inputCell(int field)
+{
+    if (field < kStartDistanceField)
+        return {field - kStartTimeField, ValueRow::Time};
+    if (field < kStartSpeedField)
+        return {field - kStartDistanceField, ValueRow::Distance};
+    return {0, ValueRow::Speed};
+}
 
 using InputTexts = std::array<std::string_view, kInputFieldCount>;
 
@@ -33,7 +44,7 @@ using FieldReadings = std::array<FieldReading, kInputFieldCount>;
 // Empties the message box, then reads every field into the entered values and
 // presence flags. An empty or malformed start field adds its message, so the
 // messages come in the order start time, start distance, start speed.
-FieldReadings readInputs(MotionState &state, MessageBox &box, const InputTexts &texts,
+FieldReadings readInputs(MotionState &state, MessageList &box, const InputTexts &texts,
                          const Separators &separators);
 
 } // namespace motion

@@ -2,7 +2,6 @@
 
 #include "numbertext.h"
 #include "storeresult.h"
-#include "units.h"
 
 namespace motion {
 
@@ -26,37 +25,21 @@ Outcome computePhases(MotionState &state)
     return Outcome::Done;
 }
 
-namespace {
-
-// The precision of the value table: up to five integer digits in fixed form.
-constexpr int kValueTablePrecision = 5;
-
-std::string valueText(double value, std::string_view unit, const Separators &separators)
-{
-    std::string text = formatNumberText(value, kValueTablePrecision, separators);
-    text += ' ';
-    text += unit;
-    return text;
-}
-
-} // namespace
-
 ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators)
 {
     ValueTableTexts texts;
-    const std::string_view s = unitNames(Quantity::Time).base;
-    const std::string_view m = unitNames(Quantity::Distance).base;
-    const std::string_view mps = unitNames(Quantity::Speed).base;
-    texts[0] = valueText(state.Time[0], s, separators);
-    texts[1] = valueText(state.Distance[0], m, separators);
-    texts[2] = valueText(state.Speed[0], mps, separators);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        const int first = 3 + 4 * (k - 1);
-        texts[first] = valueText(state.Time[k], s, separators);
-        texts[first + 1] = valueText(state.Distance[k], m, separators);
-        texts[first + 2] = valueText(state.Speed[k], mps, separators);
-        texts[first + 3] = valueText(state.Accel[k], kAccelerationUnit, separators);
+    for (int i = 0; i < kValueLabelCount; ++i) {
+        const ValueCell cell = kValueCells[i];
+        texts[i] = numberWithUnit(cellValue(state, cell), kValueTablePrecision, baseUnit(cell.row), separators);
     }
+    return texts;
+}
+
+ValueTableTexts zeroValueTableTexts()
+{
+    ValueTableTexts texts;
+    for (int i = 0; i < kValueLabelCount; ++i)
+        texts[i] = zeroText(kValueCells[i].row);
     return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "phasechecks.h"
 #include "separators.h"
+#include "valuetable.h"
 
 #include <array>
 #include <string>
@@ -13,11 +14,12 @@ namespace motion {
 // speed it left behind.
 Outcome computePhases(MotionState &state);
 
-// The value table in label order: start time, distance and speed, then for
-// each phase its end time, end distance, end speed and acceleration.
-inline constexpr int kValueLabelCount = 23;
+// The value table in the order of kValueCells, in base units.
 using ValueTableTexts = std::array<std::string, kValueLabelCount>;
 
 ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators);
+
+// The value table before the first calculation and after a reset.
+ValueTableTexts zeroValueTableTexts();
 
 } // namespace motion

@@ -206,4 +206,13 @@ std::string formatNumberText(long double value, int precision, const Separators 
     return text.take();
 }
 
+std::string numberWithUnit(long double value, int precision, std::string_view unit,
+                           const Separators &separators)
+{
+    std::string text = formatNumberText(value, precision, separators);
+    text += ' ';
+    text += unit;
+    return text;
+}
+
 } // namespace motion

@@ -1,7 +1,7 @@
 #include "phasechecks.h"
 
 #include "inputreading.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "storeresult.h"
 #include "texts.h"
 #include "units.h"
@@ -38,7 +38,7 @@ Outcome normalizeUnits(MotionState &state, const UnitTexts &units)
 namespace {
 
 // The tests of one ticked phase whose predecessor (if any) is ticked.
-void checkPhase(MotionState &state, MessageBox &box, int k)
+void checkPhase(MotionState &state, MessageList &box, int k)
 {
     // The time comparison comes first: a missing end time is compared as
     // the value it still holds from before.
@@ -63,7 +63,7 @@ void checkPhase(MotionState &state, MessageBox &box, int k)
 
 } // namespace
 
-void checkPhases(MotionState &state, MessageBox &box, const PhaseTicks &ticks)
+void checkPhases(MotionState &state, MessageList &box, const PhaseTicks &ticks)
 {
     if (state.Time[0] < 0) {
         addMessage(state, box, text::kNegativeStartTime);

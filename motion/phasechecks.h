@@ -7,7 +7,7 @@
 
 namespace motion {
 
-class MessageBox;
+class MessageList;
 
 // What a unit box says, by its current text, in the order the values are
 // converted: the six times, the six distances, the start speed (the same
@@ -31,6 +31,6 @@ Outcome normalizeUnits(MotionState &state, const UnitTexts &units);
 
 // Checks the start time and every ticked phase, writes a message for each
 // phase that cannot be computed and marks the others ready.
-void checkPhases(MotionState &state, MessageBox &box, const PhaseTicks &ticks);
+void checkPhases(MotionState &state, MessageList &box, const PhaseTicks &ticks);
 
 } // namespace motion

@@ -2,6 +2,7 @@
 // interfaces, as a screen reader's bridge would read it.
 
 #include "diagramdescription.h"
+#include "diagramframe.h"
 #include "imageview.h"
 #include "openwindow.h"
 #include "qtprinters.h"
@@ -239,8 +240,11 @@ TEST_F(Accessibility, DiagramDescriptionsFollowWhatTheImagesShow)
     form->Button3->click();
     EXPECT_TRUE(descriptionOf(form->Imagevt).contains("Ende von Phase 1 bei 10,0000 s: 20,0000 m/s."));
     EXPECT_TRUE(descriptionOf(form->Imageat).contains("Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s²."));
-    EXPECT_EQ(descriptionOf(form->Imagevt),
-              qs(diagrams::velocityDiagramDescription(form->motionState(), motion::kGermanSeparators)));
+    motion::MotionState state = form->motionState();
+    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    const diagrams::DrawnDiagrams core = diagrams::drawDiagrams(state, velocity, acceleration);
+    EXPECT_EQ(descriptionOf(form->Imagevt), qs(diagrams::diagramDescription(core.velocity, motion::kGermanSeparators)));
 
     const struct {
         const char *command;
@@ -289,7 +293,7 @@ TEST_F(Accessibility, TabAlwaysLeavesTheTextBoxes)
     QTest::keyClick(form->Memo1, Qt::Key_Backtab);
     EXPECT_EQ(focused(), form->ComboBox58);
 
-    TForm2 *info = form->Form2;
+    TForm2 *info = form->Form2.get();
     form->Inofensterffnen1->trigger();
     QApplication::setActiveWindow(info);
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));

@@ -3,6 +3,7 @@
 #include "qtprinters.h"
 #include "texts.h"
 #include "unit1.h"
+#include "valuelabels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,17 +166,15 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
         QStringList lines;
         Colour colours[3];
     };
+    // Which texts read how stands in the core's tables; here the typed texts
+    // reach the core, and its readings and messages reach the colours and
+    // the box.
     const Case cases[] = {
         {"as opened", "0", "0", "0", {}, {Window, Window, Window}},
-        {"comma decimal with blanks", " 12,5 ", "1e3", "-,", {}, {Window, Window, Window}},
-        {"empty start time keeps its colour", "", "0", "0", {qs(t::kMissingStartTime)},
-         {Window, Window, Window}},
-        {"full stop is malformed here", "12.5", "0", "0", {qs(t::kMalformedStartTime)},
-         {Red, Window, Window}},
         {"all malformed", "a", "   ", "1E400",
          {qs(t::kMalformedStartTime), qs(t::kMalformedStartDistance), qs(t::kMalformedStartSpeed)},
          {Red, Red, Red}},
-        {"mixed", "", "x", "",
+        {"mixed: an empty field keeps its colour", "", "x", "",
          {qs(t::kMissingStartTime), qs(t::kMalformedStartDistance), qs(t::kMissingStartSpeed)},
          {Window, Red, Window}},
     };
@@ -251,4 +250,41 @@ TEST_F(OpenWindow, UnitBoxesCompleteFromTheirListAndKeepTwoItems)
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box->currentText(), "xyz");
     EXPECT_EQ(box->count(), 2);
+}
+
+TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
+{
+    form->CheckBox1->setChecked(true);
+    type(form->Edit5, "7200");
+    type(form->Edit6, "3000");
+    clickBerechnen();
+
+    for (int i = 0; i < motion::kValueLabelCount; ++i) {
+        const ValueLabelControls &controls = kValueLabelControls[i];
+        QLabel *label = form.get()->*controls.label.member;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->objectName(), QLatin1String(controls.label.name));
+        if (!controls.box)
+            continue;
+        QComboBox *box = form.get()->*controls.box.member;
+        EXPECT_EQ(box->objectName(), QLatin1String(controls.box.name));
+        EXPECT_EQ(box->y(), label->y());
+        EXPECT_GT(box->x(), label->x());
+        EXPECT_LT(box->x() - label->x(), 120) << "in the label's column";
+
+        QStringList before;
+        for (const ValueLabelControls &other : kValueLabelControls)
+            before << (form.get()->*other.label.member)->text();
+        box->setEditText(box->itemText(1));
+        const motion::ValueCell cell = motion::kValueCells[i];
+        const std::string_view alternative = motion::unitNames(*motion::displayQuantity(cell.row)).alternative;
+        EXPECT_TRUE(label->text().endsWith(u' ' + qs(alternative))) << label->text().toStdString();
+        for (int j = 0; j < motion::kValueLabelCount; ++j) {
+            if (j != i)
+                EXPECT_EQ((form.get()->*kValueLabelControls[j].label.member)->text(), before[j]);
+        }
+        // Below 10 000 the display and the table show the same digits.
+        box->setEditText(box->itemText(0));
+        EXPECT_EQ(label->text(), before[i]);
+    }
 }

@@ -7,6 +7,7 @@
 #include "qtprinters.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "valuelabels.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,7 +124,7 @@ public:
         SCOPED_TRACE(action.toStdString());
         ASSERT_TRUE(m_form->isVisible());
         const motion::MotionState &state = m_form->motionState();
-        const motion::MessageBox &box = m_form->messages();
+        const motion::MessageList &box = m_form->messages();
 
         QStringList lines;
         for (const std::string &line : box.lines())
@@ -145,13 +146,11 @@ public:
 
         static const QRegularExpression valueText(
             "^-?(\\d{1,3}(\\.\\d{3})*,\\d{4}|\\d(,\\d+)?E\\d{4,}) (s|h|m|km|m/s|km/h|m/s²)$");
-        for (QLabel *label : m_form->findChildren<QLabel *>()) {
-            const int number = label->objectName().mid(5).toInt();
-            if (number == 40 || number == 71 || number == 73 || (number >= 85 && number <= 104)) {
-                ASSERT_TRUE(valueText.match(label->text()).hasMatch())
-                    << label->objectName().toStdString() << ": " << label->text().toStdString();
-                ASSERT_NE(label->text().left(7), "-0,0000");
-            }
+        for (const ValueLabelControls &controls : kValueLabelControls) {
+            const QLabel *label = m_form.get()->*controls.label.member;
+            ASSERT_TRUE(valueText.match(label->text()).hasMatch())
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+            ASSERT_NE(label->text().left(7), "-0,0000");
         }
 
         if (m_drawn) {

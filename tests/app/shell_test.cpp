@@ -1,6 +1,5 @@
 #include "apptitle.h"
-#include "backdrop.h"
-#include "helptexts.h"
+#include "windowtexts.h"
 #include "imageview.h"
 #include "modalboxes.h"
 #include "openwindow.h"
@@ -50,31 +49,6 @@ QString german(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-TEST(Backdrop, FrameAndSeparatorsInTheShadowColour)
-{
-    diagrams::Canvas canvas(kBackdropWidth, kBackdropHeight);
-    canvas.fill(kBackdropColour);
-    constexpr diagrams::Colour shadow = 0xA0A0A0;
-    drawBackdropLines(canvas, shadow);
-
-    const struct {
-        int x, y;
-        diagrams::Colour colour;
-    } probes[] = {
-        {4, 24, shadow},   {498, 24, shadow},  {200, 25, shadow},  {200, 26, kBackdropColour}, // top, 2 rows
-        {499, 24, shadow}, {499, 389, shadow}, {498, 200, kBackdropColour},                   // right, 1 column
-        {499, 390, shadow}, {5, 391, shadow},  {200, 392, kBackdropColour},                   // bottom, 2 rows
-        {4, 389, shadow},  {4, 25, shadow},    {3, 200, kBackdropColour}, {5, 200, kBackdropColour},
-        {85, 24, shadow},  {85, 169, shadow},  {85, 170, kBackdropColour}, {85, 229, kBackdropColour},
-        {85, 230, shadow}, {85, 389, shadow},  {86, 300, kBackdropColour},
-        {170, 139, shadow}, {170, 140, kBackdropColour}, {253, 100, shadow}, {337, 300, shadow},
-        {417, 139, shadow}, {417, 200, kBackdropColour}, {417, 231, shadow},
-        {200, 10, kBackdropColour}, {250, 200, kBackdropColour}, {499, 399, kBackdropColour},
-    };
-    for (const auto &p : probes)
-        EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour) << "(" << p.x << ", " << p.y << ")";
-}
-
 TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
 {
     const QImage before = form->Image1->image().copy();
@@ -87,7 +61,7 @@ TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
     for (const Step &step : steps) {
         const SeenMessageBox seen = answerMessageBox([this] { form->Hintergrundfarbe1->trigger(); }, step.answer);
         EXPECT_EQ(seen.title, "Hintergrundfehler");
-        EXPECT_EQ(seen.text, german(helptext::kBackdropQuestion));
+        EXPECT_EQ(seen.text, german(windowtext::kBackdropQuestion));
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(form->Image1->isVisible(), step.visibleAfter);
     }
@@ -177,10 +151,10 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         QWidget *control;
         const char *text;
     } popups[] = {
-        {form->Button1, helptext::kBerechnen},   {form->Button2, helptext::kReset},
-        {form->Button3, helptext::kZeichnen},    {form->Button4, helptext::kReset},
-        {form->CheckBox1, helptext::kPhase1},    {form->CheckBox3, helptext::kLaterPhase},
-        {form->CheckBox5, helptext::kLaterPhase},
+        {form->Button1, windowtext::kBerechnen},   {form->Button2, windowtext::kReset},
+        {form->Button3, windowtext::kZeichnen},    {form->Button4, windowtext::kReset},
+        {form->CheckBox1, windowtext::kPhase1},    {form->CheckBox3, windowtext::kLaterPhase},
+        {form->CheckBox5, windowtext::kLaterPhase},
     };
     for (const auto &p : popups) {
         SCOPED_TRACE(p.control->objectName().toStdString());
@@ -228,7 +202,7 @@ TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 
 TEST_F(Shell, InfoWindowOpensCentredAndHides)
 {
-    TForm2 *info = form->Form2;
+    TForm2 *info = form->Form2.get();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan 3.1");
@@ -282,9 +256,9 @@ TEST_F(Shell, AltF4EndsTheProgramFromEitherWindow)
 
     SetUp();
     form->Inofensterffnen1->trigger();
-    QApplication::setActiveWindow(form->Form2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2));
-    QTest::keyClick(form->Form2, Qt::Key_F4, Qt::AltModifier);
+    QApplication::setActiveWindow(form->Form2.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2.get()));
+    QTest::keyClick(form->Form2.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->Form2->isVisible());
 

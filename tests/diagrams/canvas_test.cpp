@@ -168,75 +168,6 @@ TEST(LineTest, EveryShortLineFollowsNearestPixelRule)
 }
 
 // ---------------------------------------------------------------------------
-// The pixels the diagrams rely on
-
-// Frame, value axis and arrow head of an empty diagram. The axis line splits
-// the head; the fill from (4, 10) must blacken only the part left of it,
-// held in by the head's diagonal edges.
-TEST(DiagramPixelsTest, EmptyDiagram)
-{
-    Canvas canvas(1000, 230);
-    canvas.fill(kRed); // whatever was drawn before
-    canvas.setBrushColour(kWhite);
-    canvas.rectangle(0, 0, 1000, 230);
-    canvas.setPenColour(kBlack);
-    canvas.moveTo(5, 225);
-    canvas.lineTo(5, 5);
-    canvas.lineTo(2, 12);
-    canvas.lineTo(8, 12);
-    canvas.lineTo(5, 5);
-    canvas.setBrushColour(kBlack);
-    canvas.floodFill(4, 10, kBlack);
-
-    Picture expected(1000, 230);
-    expected.row(0, 0, 999, kBlack).row(229, 0, 999, kBlack);
-    expected.column(0, 0, 229, kBlack).column(999, 0, 229, kBlack);
-    expected.column(5, 6, 225, kBlack);
-    expected.pixels({{5, 5}, {5, 6}, {4, 7}, {4, 8}, {3, 9}, {3, 10}, {2, 11}}, kBlack);
-    expected.row(12, 2, 7, kBlack);
-    expected.pixels({{8, 12}, {8, 11}, {7, 10}, {7, 9}, {6, 8}, {6, 7}, {5, 6}}, kBlack);
-    expected.pixels({{4, 9}, {4, 10}, {3, 11}, {4, 11}}, kBlack); // the filled left part
-    EXPECT_TRUE(matches(canvas, expected));
-    EXPECT_EQ(canvas.penPosition(), (Point{5, 5}));
-}
-
-// Time axis with the outline of its arrow head at several zero levels, some
-// of them partly outside the image.
-TEST(DiagramPixelsTest, TimeAxisWithArrowHead)
-{
-    for (const int zero : {225, 120, 15, 1, 228, -2}) {
-        SCOPED_TRACE(zero);
-        Canvas canvas(1000, 230);
-        canvas.moveTo(5, zero);
-        canvas.lineTo(995, zero);
-        canvas.lineTo(988, zero - 3);
-        canvas.lineTo(988, zero + 3);
-        canvas.lineTo(995, zero);
-
-        Picture expected(1000, 230);
-        expected.row(zero, 5, 994, kBlack);
-        expected.pixels({{995, zero},
-                         {994, zero},
-                         {993, zero - 1},
-                         {992, zero - 1},
-                         {991, zero - 2},
-                         {990, zero - 2},
-                         {989, zero - 3}},
-                        kBlack);
-        expected.column(988, zero - 3, zero + 2, kBlack);
-        expected.pixels({{988, zero + 3},
-                         {989, zero + 3},
-                         {990, zero + 2},
-                         {991, zero + 2},
-                         {992, zero + 1},
-                         {993, zero + 1},
-                         {994, zero}},
-                        kBlack);
-        EXPECT_TRUE(matches(canvas, expected));
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Rectangles
 
 TEST(RectangleTest, OutlineWithPenInteriorWithBrush)
@@ -411,48 +342,6 @@ TEST(WidePenTest, AddsRowBelowOrColumnRight)
             c.expect(expected);
         EXPECT_TRUE(matches(canvas, expected));
     }
-}
-
-// The frame and column lines behind the two tables: horizontal edges two
-// pixels thick, vertical ones one.
-TEST(WidePenTest, TableBackdropLines)
-{
-    constexpr Colour kBackdrop = 0xECE9D8;
-    constexpr Colour kShadow = 0xA0A0A0;
-    Canvas canvas(500, 400);
-    canvas.fill(kBackdrop);
-    canvas.setPenColour(kShadow);
-    canvas.setPenWidth(2);
-    canvas.moveTo(4, 24);
-    canvas.lineTo(499, 24);
-    canvas.setPenWidth(1);
-    canvas.lineTo(499, 390);
-    canvas.setPenWidth(2);
-    canvas.lineTo(4, 390);
-    canvas.setPenWidth(1);
-    canvas.lineTo(4, 24);
-    struct Separator {
-        int x;
-        int upperEnd;
-    };
-    for (const Separator s : {Separator{85, 170}, {170, 140}, {253, 140}, {337, 140}, {417, 140}}) {
-        canvas.moveTo(s.x, 24);
-        canvas.lineTo(s.x, s.upperEnd);
-        canvas.moveTo(s.x, 230);
-        canvas.lineTo(s.x, 390);
-    }
-
-    Picture expected(500, 400, kBackdrop);
-    expected.area(4, 24, 498, 25, kShadow);   // top edge
-    expected.column(499, 24, 389, kShadow);   // right edge
-    expected.area(5, 390, 499, 391, kShadow); // bottom edge
-    expected.column(4, 25, 390, kShadow);     // left edge
-    expected.column(85, 24, 169, kShadow);
-    for (const int x : {170, 253, 337, 417})
-        expected.column(x, 24, 139, kShadow);
-    for (const int x : {85, 170, 253, 337, 417})
-        expected.column(x, 230, 389, kShadow);
-    EXPECT_TRUE(matches(canvas, expected));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #include "inputreading.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "motionstate.h"
 #include "texts.h"
 
@@ -24,7 +24,7 @@ InputTexts openingTexts()
 
 struct Reading : testing::Test {
     motion::MotionState state{};
-    motion::MessageBox box;
+    motion::MessageList box;
 
     motion::FieldReadings read(const InputTexts &texts)
     {
@@ -59,7 +59,10 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
         Lines lines;
     };
     const Case cases[] = {
+        {"as opened", "0", "0", "0", {}},
+        {"comma decimal with blanks", " 12,5 ", "1e3", "-,", {}},
         {"empty start time", "", "0", "0", {std::string(t::kMissingStartTime)}},
+        {"beyond the double range", "0", "0", "1E400", {std::string(t::kMalformedStartSpeed)}},
         {"start time with a full stop", "12.5", "0", "0", {std::string(t::kMalformedStartTime)}},
         {"blanks only are malformed", "0", "   ", "0", {std::string(t::kMalformedStartDistance)}},
         {"all malformed", "x", "y", "z",
@@ -75,7 +78,7 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         motion::MotionState fresh{};
-        motion::MessageBox messages;
+        motion::MessageList messages;
         InputTexts texts{};
         texts[motion::kStartTimeField] = c.time;
         texts[motion::kStartDistanceField] = c.distance;

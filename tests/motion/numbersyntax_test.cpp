@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -26,11 +27,15 @@ void expectReads(const Case &c, char32_t decimalSeparator)
 
 } // namespace
 
-TEST(NumberSyntax, GermanSeparators)
+// Written with a decimal comma; run once more with comma and full stop
+// swapped, for the locales with a full stop.
+TEST(NumberSyntax, CommaAndFullStopAsDecimalSeparator)
 {
     const Case cases[] = {
         {"0", 0.0},
+        {"12,5", 12.5},
         {" 12,5 ", 12.5},
+        {"1,5e2", 150.0},
         {"12.5", std::nullopt},
         {",", 0.0},
         {"-,", -0.0},
@@ -100,24 +105,13 @@ TEST(NumberSyntax, ExponentDigitLimitAndDoubleRange)
         {"1E-310", 1e-310},
         {"0,0000001E-317", 0.0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         expectReads(c, U',');
-}
-
-TEST(NumberSyntax, FullStopAsDecimalSeparator)
-{
-    const Case cases[] = {
-        {"12.5", 12.5},
-        {" 12.5 ", 12.5},
-        {"12,5", std::nullopt},
-        {".", 0.0},
-        {"-.", -0.0},
-        {"1.5e2", 150.0},
-        {"1,000", std::nullopt},
-        {"1.2.3", std::nullopt},
-    };
-    for (const Case &c : cases)
-        expectReads(c, U'.');
+        std::string swapped = c.text;
+        for (char &ch : swapped)
+            ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
+        expectReads({swapped.c_str(), c.value}, U'.');
+    }
 }
 
 TEST(NumberSyntax, MultiByteDecimalSeparator)

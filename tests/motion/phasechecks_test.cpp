@@ -1,5 +1,5 @@
 #include "inputreading.h"
-#include "messagebox.h"
+#include "messagelist.h"
 #include "phasechecks.h"
 #include "texts.h"
 
@@ -147,7 +147,7 @@ TEST(CheckPhases, MessagesAndReadyPhases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MotionState state{};
-        motion::MessageBox box;
+        motion::MessageList box;
         motion::startMessages(state, box);
         state.Time[0] = c.startTime;
         state.TimePresent[0] = 1;

@@ -8,12 +8,13 @@ namespace motion {
 
 struct MotionState;
 
-// The lines of the "Fehler und Hinweise:" box. Positions always count whole
-// lines; how a line wraps on screen is the widget's business.
-class MessageBox {
+// The lines of the "Fehler und Hinweise:" box: a list of text lines, no
+// dialog. Positions always count whole lines; how a line wraps on screen is
+// the widget's business.
+class MessageList {
 public:
     // The box starts with a single empty line, which reads like no message.
-    MessageBox() : m_lines(1) {}
+    MessageList() : m_lines(1) {}
 
     void clear() { m_lines.clear(); }
 
@@ -33,9 +34,9 @@ private:
 
 // Appends a message below the previous ones: insert at MessageCount, then
 // advance MessageCount.
-void addMessage(MotionState &state, MessageBox &box, std::string_view text);
+void addMessage(MotionState &state, MessageList &box, std::string_view text);
 
 // Empties the box to start a new series of messages.
-void startMessages(MotionState &state, MessageBox &box);
+void startMessages(MotionState &state, MessageList &box);
 
 } // namespace motion

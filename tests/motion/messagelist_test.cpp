@@ -1,14 +1,14 @@
-#include "messagebox.h"
+#include "messagelist.h"
 #include "motionstate.h"
 
 #include <gtest/gtest.h>
 
-using motion::MessageBox;
+using motion::MessageList;
 using Lines = std::vector<std::string>;
 
-TEST(MessageBox, StartsWithOneEmptyLine)
+TEST(MessageList, StartsWithOneEmptyLine)
 {
-    MessageBox box;
+    MessageList box;
     EXPECT_EQ(box.lines(), Lines{""});
     EXPECT_EQ(box.line(0), "");
 
@@ -17,9 +17,9 @@ TEST(MessageBox, StartsWithOneEmptyLine)
     EXPECT_EQ(box.lines(), (Lines{"a", "b", ""}));
 }
 
-TEST(MessageBox, InsertOutsideTheLinesIsDropped)
+TEST(MessageList, InsertOutsideTheLinesIsDropped)
 {
-    MessageBox box;
+    MessageList box;
     box.clear();
     box.insert(3, "lost");
     box.insert(-1, "lost");
@@ -32,9 +32,9 @@ TEST(MessageBox, InsertOutsideTheLinesIsDropped)
     EXPECT_EQ(box.lines(), (Lines{"x", "y", "z"}));
 }
 
-TEST(MessageBox, ReadingAMissingLineGivesEmptyText)
+TEST(MessageList, ReadingAMissingLineGivesEmptyText)
 {
-    MessageBox box;
+    MessageList box;
     box.clear();
     EXPECT_EQ(box.line(0), "");
     box.insert(0, "x");
@@ -43,10 +43,10 @@ TEST(MessageBox, ReadingAMissingLineGivesEmptyText)
     EXPECT_EQ(box.line(-1), "");
 }
 
-TEST(MessageBox, MessagesAppendInOrderAndCountTheLines)
+TEST(MessageList, MessagesAppendInOrderAndCountTheLines)
 {
     motion::MotionState state{};
-    MessageBox box;
+    MessageList box;
     box.insert(0, "from before");
     state.MessageCount = 7;
 

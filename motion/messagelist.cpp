@@ -1,30 +1,30 @@
-#include "messagebox.h"
+#include "messagelist.h"
 
 #include "motionstate.h"
 
 namespace motion {
 
-void MessageBox::insert(int position, std::string text)
+void MessageList::insert(int position, std::string text)
 {
     if (position < 0 || position > lineCount())
         return;
     m_lines.insert(m_lines.begin() + position, std::move(text));
 }
 
-std::string_view MessageBox::line(int position) const
+std::string_view MessageList::line(int position) const
 {
     if (position < 0 || position >= lineCount())
         return {};
     return m_lines[static_cast<std::size_t>(position)];
 }
 
-void addMessage(MotionState &state, MessageBox &box, std::string_view text)
+void addMessage(MotionState &state, MessageList &box, std::string_view text)
 {
     box.insert(state.MessageCount, std::string(text));
     ++state.MessageCount;
 }
 
-void startMessages(MotionState &state, MessageBox &box)
+void startMessages(MotionState &state, MessageList &box)
 {
     box.clear();
     state.MessageCount = 0;

@@ -1,7 +1,9 @@
-#include "messageboxes.h"
+#include "dialogs.h"
 
 #include "apptitle.h"
+#include "qtext.h"
 #include "windowplacement.h"
+#include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,13 +41,13 @@ int exec(QMessageBox &box)
     const struct {
         QMessageBox::StandardButton button;
         const char *text;
-    } germanTexts[] = {{QMessageBox::Yes, "Ja"},
-                       {QMessageBox::No, "Nein"},
-                       {QMessageBox::Cancel, "Abbrechen"},
-                       {QMessageBox::Ok, "OK"}};
+    } germanTexts[] = {{QMessageBox::Yes, windowtext::kYes},
+                       {QMessageBox::No, windowtext::kNo},
+                       {QMessageBox::Cancel, windowtext::kCancel},
+                       {QMessageBox::Ok, windowtext::kOk}};
     for (const auto &german : germanTexts) {
         if (QAbstractButton *button = box.button(german.button))
-            button->setText(QString::fromUtf8(german.text));
+            button->setText(qs(german.text));
     }
     if (auto *buttons = box.findChild<QDialogButtonBox *>())
         buttons->setStyle(buttonOrderStyle());

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "motionstate.h"
+#include "texts.h"
+#include "units.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace motion {
+
+// The rows of the value table: time, distance and speed at every point, the
+// acceleration of every phase.
+enum class ValueRow { Time, Distance, Speed, Accel };
+static_assert(static_cast<int>(ValueRow::Time) == static_cast<int>(Quantity::Time)
+              && static_cast<int>(ValueRow::Distance) == static_cast<int>(Quantity::Distance)
+              && static_cast<int>(ValueRow::Speed) == static_cast<int>(Quantity::Speed));
+
+// What one value label shows: the value of `row` at point `point` (0 the
+// start, k the end of phase k).
+struct ValueCell {
+    int point;
+    ValueRow row;
+};
+
+// The value labels in the order the value table is written: the start's time,
+// distance and speed, then for each phase its end time, end distance, end
+// speed and acceleration.
+inline constexpr int kValueLabelCount = 23;
+inline constexpr std::array<ValueCell, kValueLabelCount> kValueCells = {{
+    {0, ValueRow::Time}, {0, ValueRow::Distance}, {0, ValueRow::Speed},
+    {1, ValueRow::Time}, {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Accel},
+    {2, ValueRow::Time}, {2, ValueRow::Distance}, {2, ValueRow::Speed}, {2, ValueRow::Accel},
+    {3, ValueRow::Time}, {3, ValueRow::Distance}, {3, ValueRow::Speed}, {3, ValueRow::Accel},
+    {4, ValueRow::Time}, {4, ValueRow::Distance}, {4, ValueRow::Speed}, {4, ValueRow::Accel},
+    {5, ValueRow::Time}, {5, ValueRow::Distance}, {5, ValueRow::Speed}, {5, ValueRow::Accel},
+}};
+
+// The quantity a row's display unit box converts to; the acceleration row
+// has no box.
+constexpr std::optional<Quantity> displayQuantity(ValueRow row)
+{
+    if (row == ValueRow::Accel)
+        return std::nullopt;
+    // The first three rows are the quantities in their order.
+    return static_cast<Quantity>(row);
+}
+
+// The base unit a row's values are held and first shown in.
+constexpr std::string_view baseUnit(ValueRow row)
+{
+    const std::optional<Quantity> quantity = displayQuantity(row);
+    return quantity ? unitNames(*quantity).base : kAccelerationUnit;
+}
+
+// What a label of the row shows before the first calculation and after a
+// reset.
+constexpr std::string_view zeroText(ValueRow row)
+{
+    constexpr std::string_view zero[] = {text::kZeroTime, text::kZeroDistance, text::kZeroSpeed, text::kZeroAccel};
+    return zero[static_cast<int>(row)];
+}
+
+// The value a label shows, in the base unit.
+constexpr double cellValue(const MotionState &state, ValueCell cell)
+{
+    switch (cell.row) {
+    case ValueRow::Time:
+        return state.Time[cell.point];
+    case ValueRow::Distance:
+        return state.Distance[cell.point];
+    case ValueRow::Speed:
+        return state.Speed[cell.point];
+    case ValueRow::Accel:
+        break;
+    }
+    return state.Accel[cell.point];
+}
+
+} // namespace motion
