@@ -73,7 +73,7 @@ void TForm1::Schlieen1Click() { close(); }
 void TForm1::Inofensterffnen1Click()
 {
     Form2->show();
-    keepCentred(Form2, desktopArea);
+    keepCentred(Form2.get(), desktopArea);
     Form2->raise();
     Form2->activateWindow();
 }

@@ -280,8 +280,9 @@ TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
         const std::string_view alternative = motion::unitNames(*motion::displayQuantity(cell.row)).alternative;
         EXPECT_TRUE(label->text().endsWith(u' ' + qs(alternative))) << label->text().toStdString();
         for (int j = 0; j < motion::kValueLabelCount; ++j) {
-            if (j != i)
+            if (j != i) {
                 EXPECT_EQ((form.get()->*kValueLabelControls[j].label.member)->text(), before[j]);
+            }
         }
         // Below 10 000 the display and the table show the same digits.
         box->setEditText(box->itemText(0));

@@ -71,7 +71,7 @@ struct TypedUnits : OpenedWindow {
         case Ending::MenuBerechnen: form->Berechnen2->trigger(); break;
         case Ending::OtherWindow:
             form->Inofensterffnen1->trigger();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2.get()));
             break;
         }
     }

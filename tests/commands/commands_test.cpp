@@ -71,8 +71,9 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         EXPECT_EQ(messages.lines(), c.messages) << "the earlier lines are gone";
         EXPECT_EQ(state.PhaseReady[1], c.ready);
         ASSERT_EQ(result.valueTable.has_value(), c.accel != nullptr);
-        if (result.valueTable)
+        if (result.valueTable) {
             EXPECT_EQ((*result.valueTable)[6], c.accel);
+        }
     }
 }
 

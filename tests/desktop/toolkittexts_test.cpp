@@ -71,7 +71,7 @@ struct Windows : testing::Test {
         form.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.Form2->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Form2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Form2.get()));
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(Windows, ContextMenusOfFieldsAndBoxesAreGerman)
 
 TEST_F(Windows, NoContextMenuOfEitherWindowSpeaksEnglish)
 {
-    QList<QWidget *> widgets{&form, form.Form2};
+    QList<QWidget *> widgets{&form, form.Form2.get()};
     widgets += form.findChildren<QWidget *>();
     widgets += form.Form2->findChildren<QWidget *>();
     int menus = 0;
