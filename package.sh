@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package build-pkg/tachoplan_<version>_<arch>.deb from a
 # Release build without tests and benchmarks. Installs whatever is missing
 # first. Install the result with: sudo apt install ./build-pkg/tachoplan_*.deb

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs whatever is missing, builds, and then starts Tachoplan (run) or
 # runs every test (test). Safe to repeat: it installs and rebuilds only what
 # is missing or changed.

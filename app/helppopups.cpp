@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help popups: a right click, or the context-menu key, on a command
 // button or a phase switch offers "?", which shows a help text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Construction of the main window's controls: places, sizes, texts, fonts,
 // unit lists, stacking and tab order.
 

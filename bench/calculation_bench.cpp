@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core of one "Berechnen": read the thirteen field texts, convert, check,
 // compute and format the 23 value labels, without widgets.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One "Diagramme" on the core: the check whether it may draw, two clears,
 // the scales and both plots.
 

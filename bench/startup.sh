@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up cost of Tachoplan against the toolkit's floor, a do-nothing Qt
 # program with the same widget inventory: instructions until idle (callgrind,
 # offscreen), and the median wall time to the mapped window and the resident

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A real click through the main window on the offscreen platform: from the
 // mouse click on "Berechnen" or "Diagramme" through the handler to the labels
 // and images updated and the whole window painted again. The repaint alone

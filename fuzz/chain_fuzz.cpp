@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands without widgets. The input gives the locale, the
 // thirteen field texts, the thirteen input unit texts, the five phase ticks
 // and then the user's actions, one per line; each action runs the command

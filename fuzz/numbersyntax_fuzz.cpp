@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any byte string as the text of an input field: reading it must be total and
 // repeatable, what reads must be a finite number, and the number texts of the
 // value table and the display units must be well formed for every value.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the desktop and doc components into a scratch tree and checks
 # that their files fit together there.
 #   cmake -D BINARY_DIR=... -D TREE=... -D APPSTREAMCLI=... -D APP_ID=...

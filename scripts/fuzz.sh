@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each target for SECONDS
 # from its seed corpus, all targets at once. The corpus is copied to a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the set-up, package and benchmark scripts.
 # install_missing PACKAGE...: installs the Debian packages that are not yet
 # installed, refreshing the package lists first; nothing when all are there.

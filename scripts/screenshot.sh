@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes docs/screenshot.png: the main window after a worked example, with
 # the value table and both diagrams filled. Qt's offscreen platform renders
 # it, so no display is needed. Needs what `./setup.sh run` installs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of the main window after a worked example: three phases
 // typed in, "Berechnen" and "Diagramme" clicked, so the value table and both
 // diagrams are filled. The README and the AppStream metadata show it.

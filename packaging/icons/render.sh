@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG sizes of the icon from its SVG. Run it by hand after
 # changing the SVG and commit the PNGs: the build only copies them.
 # Needs rsvg-convert (Debian package librsvg2-bin).

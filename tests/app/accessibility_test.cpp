@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools read of the window, through Qt's accessibility
 // interfaces, as a screen reader's bridge would read it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a screen with twice the pixel density: the same layout
 // in logical pixels, text drawn at the device's resolution and the diagram
 // bitmaps enlarged pixel for pixel.

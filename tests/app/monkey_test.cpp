@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random user: types anything into fields and unit boxes, ticks,
 // clicks every button and menu entry, changes display units and answers
 // every box, checking after each action that the window is alive and

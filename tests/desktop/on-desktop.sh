@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop of its own: a fresh Xvfb at 1280x1024 on a free
 # display, with openbox as its window manager. DISPLAY names that display for
 # the command; the display and the window manager go when the command ends.

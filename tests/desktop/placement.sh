@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program on a desktop with a window manager (run by
 # on-desktop.sh): where its windows stand, by their outer frames.
 #   placement.sh PROGRAM

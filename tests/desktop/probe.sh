@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the desktop tests: probes of windows on the X display that
 # DISPLAY names, through xdotool, xwininfo and xprop.
 

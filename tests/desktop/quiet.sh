@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program on a desktop without a session bus (run by
 # on-desktop.sh), started with Qt's own options: it acts on none of them,
 # starts no process that outlives it and leaves nothing in $HOME or $TMPDIR.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's own texts in the windows, on a real X display: the context
 // menus that Qt builds for edit fields, unit boxes, text boxes and scroll
 // bars. Started like the program, through the same application object.
