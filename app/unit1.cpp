@@ -83,11 +83,13 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(windowtext::kTitle));
     setFont(formFont(11));
-    move(190, 187);
-    resize(1035, 636);
-    // Once a window manager has framed the window, the restored window's
-    // outer frame, not its client area, has this size.
-    keepRestoredOuterGeometry(this, QRect(190, 187, 1035, 636));
+    // Where the window stands when not maximized. Before a window manager
+    // has framed it, the frame is unknown and this is the client area; once
+    // framed, the restored window's outer frame has this place and size.
+    const QRect restored(190, 187, 1035, 636);
+    move(restored.topLeft());
+    resize(restored.size());
+    keepRestoredOuterGeometry(this, restored);
 
     createMenus();
     createControls();

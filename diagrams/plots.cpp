@@ -219,22 +219,22 @@ DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
                        {DiagramKind::Acceleration, state.Accel[kFirstPhase], state.Accel, true}, true);
 }
 
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &box)
+bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &messages)
 {
     // Every message text is non-empty, so an empty line 0 means that the
     // last calculation reported nothing.
-    if (!box.line(0).empty())
+    if (!messages.line(0).empty())
         return false;
     if (state.PhaseReady[kFirstPhase])
         return true;
     bool hintShown = false;
     for (int i = 1; i <= state.MessageCount; ++i) {
-        if (box.line(i) == text::kNothingComputed2)
+        if (messages.line(i) == text::kNothingComputed2)
             hintShown = true;
     }
     if (!hintShown) {
-        box.insert(state.MessageCount, std::string(text::kNothingComputed1));
-        box.insert(state.MessageCount + 1, std::string(text::kNothingComputed2));
+        messages.insert(state.MessageCount, std::string(text::kNothingComputed1));
+        messages.insert(state.MessageCount + 1, std::string(text::kNothingComputed2));
         state.MessageCount += 2;
     }
     return false;

@@ -38,10 +38,10 @@ std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
 
 } // namespace
 
-FieldReadings readInputs(MotionState &state, MessageList &box, const InputTexts &texts,
+FieldReadings readInputs(MotionState &state, MessageList &messages, const InputTexts &texts,
                          const Separators &separators)
 {
-    startMessages(state, box);
+    startMessages(state, messages);
 
     const auto targets = fieldTargets(state);
     FieldReadings readings{};
@@ -62,7 +62,7 @@ FieldReadings readInputs(MotionState &state, MessageList &box, const InputTexts 
             message = target.malformedMessage;
         }
         if (!message.empty())
-            addMessage(state, box, message);
+            addMessage(state, messages, message);
     }
     return readings;
 }

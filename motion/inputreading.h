@@ -47,7 +47,7 @@ using FieldReadings = std::array<FieldReading, kInputFieldCount>;
 // Empties the message box, then reads every field into the entered values and
 // presence flags. An empty or malformed start field adds its message, so the
 // messages come in the order start time, start distance, start speed.
-FieldReadings readInputs(MotionState &state, MessageList &box, const InputTexts &texts,
+FieldReadings readInputs(MotionState &state, MessageList &messages, const InputTexts &texts,
                          const Separators &separators);
 
 } // namespace motion

@@ -21,15 +21,15 @@ std::string_view MessageList::line(int position) const
     return m_lines[static_cast<std::size_t>(position)];
 }
 
-void addMessage(MotionState &state, MessageList &box, std::string_view text)
+void addMessage(MotionState &state, MessageList &messages, std::string_view text)
 {
-    box.insert(state.MessageCount, std::string(text));
+    messages.insert(state.MessageCount, std::string(text));
     ++state.MessageCount;
 }
 
-void startMessages(MotionState &state, MessageList &box)
+void startMessages(MotionState &state, MessageList &messages)
 {
-    box.clear();
+    messages.clear();
     state.MessageCount = 0;
 }
 

@@ -16,7 +16,7 @@ struct MotionState;
 // the widget's business.
 class MessageList {
 public:
-    // The box starts with a single empty line, which reads like no message.
+    // The list starts with a single empty line, which reads like no message.
     MessageList() : m_lines(1) {}
 
     void clear() { m_lines.clear(); }
@@ -37,9 +37,9 @@ private:
 
 // Appends a message below the previous ones: insert at MessageCount, then
 // advance MessageCount.
-void addMessage(MotionState &state, MessageList &box, std::string_view text);
+void addMessage(MotionState &state, MessageList &messages, std::string_view text);
 
-// Empties the box to start a new series of messages.
-void startMessages(MotionState &state, MessageList &box);
+// Empties the list to start a new series of messages.
+void startMessages(MotionState &state, MessageList &messages);
 
 } // namespace motion

@@ -41,20 +41,20 @@ Outcome normalizeUnits(MotionState &state, const UnitTexts &units)
 namespace {
 
 // The tests of one ticked phase whose predecessor (if any) is ticked.
-void checkPhase(MotionState &state, MessageList &box, int k)
+void checkPhase(MotionState &state, MessageList &messages, int k)
 {
     // The time comparison comes first: a missing end time is compared as
     // the value it still holds from before.
     if (!(state.Time[k] > state.Time[k - 1])) {
-        addMessage(state, box, text::noTimePassed(k));
+        addMessage(state, messages, text::noTimePassed(k));
         return;
     }
     switch (state.TimePresent[k] + state.DistancePresent[k]) {
     case 0:
-        addMessage(state, box, text::bothEntriesMissing(k));
+        addMessage(state, messages, text::bothEntriesMissing(k));
         break;
     case 1:
-        addMessage(state, box, text::oneEntryMissing(k));
+        addMessage(state, messages, text::oneEntryMissing(k));
         break;
     default:
         // Missing start fields have been reported while reading.
@@ -66,10 +66,10 @@ void checkPhase(MotionState &state, MessageList &box, int k)
 
 } // namespace
 
-void checkPhases(MotionState &state, MessageList &box, const PhaseTicks &ticks)
+void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ticks)
 {
     if (state.Time[0] < 0) {
-        addMessage(state, box, text::kNegativeStartTime);
+        addMessage(state, messages, text::kNegativeStartTime);
         return;
     }
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
@@ -78,9 +78,9 @@ void checkPhases(MotionState &state, MessageList &box, const PhaseTicks &ticks)
         // What counts is whether the previous phase is switched on, not
         // whether it passed its checks.
         if (k > kFirstPhase && !ticks[k - 1])
-            addMessage(state, box, text::previousPhaseNotActive(k));
+            addMessage(state, messages, text::previousPhaseNotActive(k));
         else
-            checkPhase(state, box, k);
+            checkPhase(state, messages, k);
     }
 }
 

@@ -34,6 +34,6 @@ Outcome normalizeUnits(MotionState &state, const UnitTexts &units);
 
 // Checks the start time and every ticked phase, writes a message for each
 // phase that cannot be computed and marks the others ready.
-void checkPhases(MotionState &state, MessageList &box, const PhaseTicks &ticks);
+void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ticks);
 
 } // namespace motion
