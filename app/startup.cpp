@@ -19,15 +19,13 @@ void prepareEnvironment()
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-bool loadGermanToolkitTexts(QCoreApplication &application)
+void loadGermanToolkitTexts(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
         delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
 }
 
 namespace startup_detail {

@@ -40,8 +40,8 @@ void prepareEnvironment();
 
 // The toolkit's own texts (context menus, standard dialogs) in German,
 // whatever language the system speaks, as every other text of the program.
-// Returns whether Qt's German translations were found.
-bool loadGermanToolkitTexts(QCoreApplication &application);
+// Without Qt's German translations installed they stay as Qt has them.
+void loadGermanToolkitTexts(QCoreApplication &application);
 
 namespace startup_detail {
 
