@@ -15,6 +15,15 @@ packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev dpkg-dev file)
 
 install_missing "${packages[@]}"
 
+# CPack gives every file and archive member in the package the time
+# SOURCE_DATE_EPOCH names. Unless the caller sets it, it is the last commit's
+# time, so two builds of one commit give the same bytes wherever and
+# whenever they run.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir > /dev/null 2>&1; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
+fi
+
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DTACHOPLAN_TESTS=OFF -DTACHOPLAN_BENCHMARKS=OFF
 cmake --build build-pkg

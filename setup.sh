@@ -24,6 +24,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-tra
           fontconfig fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
+  # The locale sources from which the build compiles the German locale of
+  # the number text tests.
+  packages+=(locales)
   # The desktop tests: an X server and window manager of their own, the
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.

@@ -203,7 +203,9 @@ TEST(NumberText, NonFiniteGivesZeroText)
 }
 
 // The Qt front end sets the C library's numeric locale from the user's
-// settings; a comma as the C decimal point must not reach the digits.
+// settings; a comma as the C decimal point must not reach the digits. The
+// build makes a German locale for this test (localedef into the build tree,
+// found through LOCPATH), so it runs on a machine that has none installed.
 TEST(NumberText, IndependentOfCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -213,7 +215,7 @@ TEST(NumberText, IndependentOfCLocale)
             break;
     }
     if (!german)
-        GTEST_SKIP() << "no German locale installed";
+        FAIL() << "no German locale: the build makes one with localedef from the Debian package locales";
 
     EXPECT_EQ(formatNumberText(1234.5678L, 5, motion::kEnglishSeparators), "1,234.6000");
     EXPECT_EQ(formatNumberText(0.00005L, 5, motion::kGermanSeparators), "0,0001");
