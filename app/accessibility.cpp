@@ -5,10 +5,10 @@
 
 #include "diagramdescription.h"
 #include "imageview.h"
-#include "unit1.h"
+#include "mainwindow.h"
 #include "inputreading.h"
 #include "qtext.h"
-#include "unit2.h"
+#include "infowindow.h"
 #include "valuelabels.h"
 #include "windowtexts.h"
 

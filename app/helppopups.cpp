@@ -4,7 +4,7 @@
 // The help popups: a right click, or the context-menu key, on a command
 // button or a phase switch offers "?", which shows a help text.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "qtext.h"
 #include "windowtexts.h"

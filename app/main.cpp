@@ -3,7 +3,7 @@
 
 #include "localeseparators.h"
 #include "startup.h"
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "unit1.h"
+#include "mainwindow.h"
 #include "valuetable.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 // and images updated and the whole window painted again. The repaint alone
 // is measured beside them as the floor the clicks stand on.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 //
 // scripts/screenshot.sh builds and runs it.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

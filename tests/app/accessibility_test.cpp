@@ -9,8 +9,8 @@
 #include "imageview.h"
 #include "openwindow.h"
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QAccessible>
 #include <QApplication>

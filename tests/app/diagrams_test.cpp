@@ -6,7 +6,7 @@
 #include "openwindow.h"
 #include "qtext.h"
 #include "qtprinters.h"
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include "imageview.h"
 #include "qtprinters.h"
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

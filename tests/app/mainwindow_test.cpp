@@ -5,7 +5,7 @@
 #include "qtext.h"
 #include "qtprinters.h"
 #include "texts.h"
-#include "unit1.h"
+#include "mainwindow.h"
 #include "valuelabels.h"
 
 #include <QApplication>

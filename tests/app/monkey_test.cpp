@@ -8,8 +8,8 @@
 // or differently by hand.
 
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 #include "valuelabels.h"
 
 #include <QAction>

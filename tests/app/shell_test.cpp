@@ -7,8 +7,8 @@
 #include "modalboxes.h"
 #include "openwindow.h"
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "openwindow.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -7,8 +7,8 @@
 
 #include "separators.h"
 #include "startup.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -3,7 +3,7 @@
 
 // Which control event reaches which handler of the main window.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "valuelabels.h"
 

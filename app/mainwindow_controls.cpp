@@ -4,7 +4,7 @@
 // Construction of the main window's controls: places, sizes, texts, fonts,
 // unit lists, stacking and tab order.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "backdrop.h"
 #include "diagramframe.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "accessibility.h"
 #include "backdrop.h"
@@ -13,7 +13,7 @@
 #include "plots.h"
 #include "qtext.h"
 #include "texts.h"
-#include "unit2.h"
+#include "infowindow.h"
 #include "valuelabels.h"
 #include "windowplacement.h"
 #include "windowtexts.h"

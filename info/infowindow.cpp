@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit2.h"
+#include "infowindow.h"
 
 #include "formfont.h"
 

@@ -3,13 +3,13 @@
 
 // The menu bar of the main window and its commands.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "qtext.h"
 #include "windowtexts.h"
 #include "imageview.h"
 #include "dialogs.h"
-#include "unit2.h"
+#include "infowindow.h"
 #include "windowplacement.h"
 
 #include <QAction>
