@@ -10,11 +10,10 @@
 #include "dialogs.h"
 #include "formfont.h"
 #include "imageview.h"
+#include "infowindow.h"
 #include "plots.h"
 #include "qtext.h"
 #include "texts.h"
-#include "infowindow.h"
-#include "valuelabels.h"
 #include "windowplacement.h"
 #include "windowtexts.h"
 
@@ -63,7 +62,7 @@ struct InputTableTexts {
     commands::InputTable table;
 };
 
-// Labels size themselves to their text, as they did when created.
+// A label takes the size of its new text.
 void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -73,14 +72,14 @@ void setCaption(QLabel *label, const QString &text)
 } // namespace
 
 
-TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
+MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
     : QMainWindow(parent),
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
+      m_backdropCanvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(qs(windowtext::kTitle));
     setFont(formFont(11));
     // Where the window stands when not maximized. Before a window manager
@@ -96,31 +95,31 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     createPopups();
     connectHandlers();
 
-    // Like a scrolling form, bring a control that takes the focus into view.
+    // The content is larger than a small screen: a control that takes the
+    // focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
-    FormCreate();
+    prepareOpening();
 
-    Form2 = std::make_unique<TForm2>();
-    setAccessibleTexts(*this);
+    m_infoWindow = std::make_unique<InfoWindow>();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // Deleting the child widgets moves the focus after this object is no
-    // longer a TForm1; the scroll handler must not see that.
+    // longer a MainWindow; the scroll handler must not see that.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window; the info window goes with it.
-    Form2->close();
+    m_infoWindow->close();
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -129,35 +128,35 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::scrollIntoView(QWidget *focused)
+void MainWindow::scrollIntoView(QWidget *focused)
 {
     if (focused && m_clientArea->widget()->isAncestorOf(focused))
         m_clientArea->ensureWidgetVisible(focused, 0, 0);
 }
 
-void TForm1::FormCreate()
+void MainWindow::prepareOpening()
 {
     motion::clearPhaseReady(m_state);
-    Imagevt->showCanvas(m_velocityCanvas);
-    Imageat->showCanvas(m_accelerationCanvas);
+    m_velocityView->showCanvas(m_velocityCanvas);
+    m_accelerationView->showCanvas(m_accelerationCanvas);
     diagrams::prepareDiagram(m_velocityCanvas);
     diagrams::prepareDiagram(m_accelerationCanvas);
-    diagrams::drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
+    diagrams::drawBackdropLines(m_backdropCanvas, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
     diagrams::drawValueAxis(m_velocityCanvas);
     diagrams::drawValueAxis(m_accelerationCanvas);
-    Imagevt->update();
-    Imageat->update();
+    m_velocityView->update();
+    m_accelerationView->update();
 }
 
-void TForm1::showDiagram(ImageView *image, const std::string &description)
+void MainWindow::showDiagram(ImageView *image, const std::string &description)
 {
     image->update();
     describeDiagram(image, description);
 }
 
-void TForm1::showFieldReadings(const motion::FieldReadings &readings)
+void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
 {
-    const QColor windowColour = QApplication::palette(Edit1).color(QPalette::Base);
+    const QColor windowColour = QApplication::palette(m_inputFields[0]).color(QPalette::Base);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
         if (readings[i] == motion::FieldReading::Number) {
             setFieldColour(m_inputFields[i], windowColour);
@@ -169,62 +168,22 @@ void TForm1::showFieldReadings(const motion::FieldReadings &readings)
     }
 }
 
-void TForm1::showValueTable(const motion::ValueTableTexts &texts)
+void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
 {
     for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setCaption(this->*kValueLabelControls[i].label.member, qs(texts[i]));
+        setCaption(m_valueLabels[i], qs(texts[i]));
 }
 
-void TForm1::showMessages()
+void MainWindow::showMessages()
 {
     QStringList lines;
     for (const std::string &line : m_messages.lines())
         lines << qs(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    m_messageBox->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-// "Berechnen": read, convert, check, compute and fill the value table. An
-// overflow stops the chain where it happens and is reported in a box.
-void TForm1::Button1Click()
+void MainWindow::showTables(const commands::ClearedTables &tables)
 {
-    const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
-    const commands::CalculationResult result =
-        commands::calculate(m_state, m_messages, input.table, m_separators);
-    showFieldReadings(result.readings);
-    if (result.valueTable)
-        showValueTable(*result.valueTable);
-    showMessages();
-    if (result.overflow != commands::Overflow::None)
-        showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
-}
-
-// "Diagramme"
-void TForm1::Button3Click()
-{
-    if (const std::optional<diagrams::DrawnDiagrams> drawn =
-            commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
-        showDiagram(Imagevt, diagrams::diagramDescription(drawn->velocity, m_separators));
-        showDiagram(Imageat, diagrams::diagramDescription(drawn->acceleration, m_separators));
-    }
-    showMessages();
-}
-
-// "Diagramme löschen"
-void TForm1::Button4Click()
-{
-    commands::clearDiagrams(m_velocityCanvas, m_accelerationCanvas);
-    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
-    showDiagram(Imageat, diagrams::emptyDiagramDescription());
-}
-
-// "Alles Löschen": a blank exercise.
-void TForm1::Button2Click()
-{
-    const commands::ClearedTables tables =
-        commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
-    showMessages();
-    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
-    showDiagram(Imageat, diagrams::emptyDiagramDescription());
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
         m_phaseSwitches[k]->setChecked(tables.ticks[k]);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
@@ -237,23 +196,60 @@ void TForm1::Button2Click()
     showValueTable(tables.valueTable);
 }
 
+// Read, convert, check, compute and fill the value table. An overflow stops
+// the command where it happens and is reported in a box.
+void MainWindow::calculate()
+{
+    const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
+    const commands::CalculationResult result =
+        commands::calculate(m_state, m_messages, input.table, m_separators);
+    showFieldReadings(result.readings);
+    if (result.valueTable)
+        showValueTable(*result.valueTable);
+    showMessages();
+    if (result.overflow != commands::Overflow::None)
+        showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
+}
+
+void MainWindow::drawDiagrams()
+{
+    if (const std::optional<diagrams::DrawnDiagrams> drawn =
+            commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
+        showDiagram(m_velocityView, diagrams::diagramDescription(drawn->velocity, m_separators));
+        showDiagram(m_accelerationView, diagrams::diagramDescription(drawn->acceleration, m_separators));
+    }
+    showMessages();
+}
+
+void MainWindow::clearDiagrams()
+{
+    commands::clearDiagrams(m_velocityCanvas, m_accelerationCanvas);
+    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
+    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
+}
+
+// A blank exercise.
+void MainWindow::clearAll()
+{
+    const commands::ClearedTables tables =
+        commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
+    showMessages();
+    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
+    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
+    showTables(tables);
+}
+
 // The start units carry over to all five phases; nothing is recomputed.
-void TForm1::ComboBox1Change()
+void MainWindow::startUnitChanged(int field)
 {
-    for (const int field : commands::coupledUnitFields(motion::kStartTimeField))
-        m_inputUnitBoxes[field]->setEditText(ComboBox1->currentText());
+    const QString unit = m_inputUnitBoxes[field]->currentText();
+    for (const int follower : commands::coupledUnitFields(field))
+        m_inputUnitBoxes[follower]->setEditText(unit);
 }
 
-void TForm1::ComboBox2Change()
+void MainWindow::displayUnitChanged(int cell)
 {
-    for (const int field : commands::coupledUnitFields(motion::kStartDistanceField))
-        m_inputUnitBoxes[field]->setEditText(ComboBox2->currentText());
-}
-
-void TForm1::DisplayUnitChange(int label)
-{
-    const ValueLabelControls &controls = kValueLabelControls[label];
-    const QString boxText = (this->*controls.box.member)->currentText();
-    setCaption(this->*controls.label.member,
-               qs(commands::changeDisplayUnit(m_state, label, boxText.toStdString(), m_separators)));
+    const QString boxText = m_displayUnitBoxes[cell]->currentText();
+    setCaption(m_valueLabels[cell],
+               qs(commands::changeDisplayUnit(m_state, cell, boxText.toStdString(), m_separators)));
 }

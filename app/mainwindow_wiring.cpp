@@ -5,26 +5,21 @@
 
 #include "mainwindow.h"
 
-#include "valuelabels.h"
-
 #include <QComboBox>
 #include <QPushButton>
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(m_clearAllButton, &QPushButton::clicked, this, &MainWindow::clearAll);
+    connect(m_drawButton, &QPushButton::clicked, this, &MainWindow::drawDiagrams);
+    connect(m_clearDiagramsButton, &QPushButton::clicked, this, &MainWindow::clearDiagrams);
 
     // A unit box changes when the user picks an item or types.
-    const auto onChange = [this](QComboBox *box, void (TForm1::*handler)()) {
-        connect(box, &QComboBox::editTextChanged, this, handler);
-    };
-    onChange(ComboBox1, &TForm1::ComboBox1Change);
-    onChange(ComboBox2, &TForm1::ComboBox2Change);
-    for (int label = 0; label < motion::kValueLabelCount; ++label) {
-        if (const Named<QComboBox> box = kValueLabelControls[label].box)
-            connect(this->*box.member, &QComboBox::editTextChanged, this, [this, label] { DisplayUnitChange(label); });
+    for (const int field : {motion::kStartTimeField, motion::kStartDistanceField})
+        connect(m_inputUnitBoxes[field], &QComboBox::editTextChanged, this, [this, field] { startUnitChanged(field); });
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        if (QComboBox *box = m_displayUnitBoxes[cell])
+            connect(box, &QComboBox::editTextChanged, this, [this, cell] { displayUnitChanged(cell); });
     }
 }

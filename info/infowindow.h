@@ -5,18 +5,11 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
-class QPushButton;
-
-// The info window: a fixed text about the program. Closing it only hides it.
-class TForm2 : public QWidget {
+// The info window: a fixed text about the program and a button that closes
+// the window. Closing it only hides it. Its controls carry the object names
+// "infoText" and "closeButton".
+class InfoWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *Button1 = nullptr;
-
-private slots:
-    void Button1Click();
+    explicit InfoWindow(QWidget *parent = nullptr);
 };
