@@ -100,7 +100,11 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
-    prepareOpening();
+    // The opening picture and the start texts; the tables' lines are drawn
+    // in the palette's dark shade.
+    const diagrams::Colour lineColour = QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+    showTables(
+        commands::openWindow(m_state, m_velocityCanvas, m_accelerationCanvas, m_backdropCanvas, lineColour));
 
     m_infoWindow = std::make_unique<InfoWindow>();
 }
@@ -132,20 +136,6 @@ void MainWindow::scrollIntoView(QWidget *focused)
 {
     if (focused && m_clientArea->widget()->isAncestorOf(focused))
         m_clientArea->ensureWidgetVisible(focused, 0, 0);
-}
-
-void MainWindow::prepareOpening()
-{
-    motion::clearPhaseReady(m_state);
-    m_velocityView->showCanvas(m_velocityCanvas);
-    m_accelerationView->showCanvas(m_accelerationCanvas);
-    diagrams::prepareDiagram(m_velocityCanvas);
-    diagrams::prepareDiagram(m_accelerationCanvas);
-    diagrams::drawBackdropLines(m_backdropCanvas, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
-    diagrams::drawValueAxis(m_velocityCanvas);
-    diagrams::drawValueAxis(m_accelerationCanvas);
-    m_velocityView->update();
-    m_accelerationView->update();
 }
 
 void MainWindow::showDiagram(ImageView *image, const std::string &description)
@@ -182,12 +172,13 @@ void MainWindow::showMessages()
     m_messageBox->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void MainWindow::showTables(const commands::ClearedTables &tables)
+void MainWindow::showTables(const commands::BlankTables &tables)
 {
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
         m_phaseSwitches[k]->setChecked(tables.ticks[k]);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        // Emptied like a user would, so that Undo brings the text back.
+        // Emptied like a user would, so that Undo brings the text back after
+        // "Alles Löschen".
         if (tables.fields[i].empty())
             m_inputFields[i]->clear();
         else
@@ -231,7 +222,7 @@ void MainWindow::clearDiagrams()
 // A blank exercise.
 void MainWindow::clearAll()
 {
-    const commands::ClearedTables tables =
+    const commands::BlankTables tables =
         commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
     showMessages();
     showDiagram(m_velocityView, diagrams::emptyDiagramDescription());

@@ -72,8 +72,7 @@ private:
     // motion::kValueCells) changed.
     void displayUnitChanged(int cell);
 
-    void prepareOpening();
-    void showTables(const commands::ClearedTables &tables);
+    void showTables(const commands::BlankTables &tables);
     void showFieldReadings(const motion::FieldReadings &readings);
     void showValueTable(const motion::ValueTableTexts &texts);
     void showDiagram(ImageView *image, const std::string &description);

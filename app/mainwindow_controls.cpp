@@ -149,9 +149,9 @@ public:
         return box;
     }
 
-    QLineEdit *field(const QString &name, int x, int y, const QString &text)
+    QLineEdit *field(const QString &name, int x, int y)
     {
-        auto *edit = add(name, new QLineEdit(text, m_content));
+        auto *edit = add(name, new QLineEdit(m_content));
         edit->setGeometry(x, y + kContentTop, 57, 21);
         // A pasted text stays whole: no limit beyond what memory allows.
         edit->setMaxLength(std::numeric_limits<int>::max());
@@ -191,13 +191,15 @@ void MainWindow::createControls()
 
     // Creation order is stacking order: the backdrop beneath everything, then
     // the diagrams, the labels and, on top, the controls that take input.
-    m_backdropCanvas.fill(diagrams::kBackdropColour);
+    // The views show the canvases as they are drawn.
     m_backdropView = build.image(widgetname::kBackdrop, 0, -18, 1001, 321);
     m_backdropView->showCanvas(m_backdropCanvas);
     m_velocityView = build.image(widgetname::kVelocityDiagram, 4, 430, diagrams::kDiagramWidth,
                                  diagrams::kDiagramHeight);
+    m_velocityView->showCanvas(m_velocityCanvas);
     m_accelerationView = build.image(widgetname::kAccelerationDiagram, 4, 694, diagrams::kDiagramWidth,
                                      diagrams::kDiagramHeight);
+    m_accelerationView->showCanvas(m_accelerationCanvas);
     setAccessibleText(m_velocityView, qs(windowtext::kVelocityName));
     setAccessibleText(m_accelerationView, qs(windowtext::kAccelerationName));
     for (ImageView *view : {m_velocityView, m_accelerationView})
@@ -225,8 +227,8 @@ void MainWindow::createControls()
             if (cell.point != c)
                 continue;
             const int row = static_cast<int>(cell.row);
-            m_valueLabels[i] = build.label(widgetname::valueLabel(i), kFieldX[c], kValueRowY[row],
-                                           qs(motion::zeroText(cell.row)), TextStyle::ValueTable);
+            m_valueLabels[i] =
+                build.label(widgetname::valueLabel(i), kFieldX[c], kValueRowY[row], {}, TextStyle::ValueTable);
             setAccessibleText(m_valueLabels[i], {}, valueLabelDescription(i));
             build.label(widgetname::ofCell(cell, "ValueLetter"), kLetterX[c], kValueRowY[row],
                         qs(windowtext::kRowLetter[row]), TextStyle::ValueTable);
@@ -244,8 +246,7 @@ void MainWindow::createControls()
         }
         for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row) {
             const int field = inputFieldAt(c, row);
-            m_inputFields[field] = build.field(widgetname::inputField(field), kFieldX[c], kInputRowY[row],
-                                               c == 0 ? QStringLiteral("0") : QString());
+            m_inputFields[field] = build.field(widgetname::inputField(field), kFieldX[c], kInputRowY[row]);
             setAccessibleText(m_inputFields[field], inputFieldName(field));
             m_inputUnitBoxes[field] = build.unitBox(widgetname::inputUnitBox(field), kInputBoxX[c],
                                                     kInputRowY[row], kRowQuantity[row]);

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 
+#include "backdrop.h"
 #include "displayunits.h"
 #include "reset.h"
 
@@ -88,16 +89,38 @@ void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
     diagrams::clearDiagram(acceleration);
 }
 
-ClearedTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
-                       diagrams::Canvas &acceleration)
+namespace {
+
+BlankTables blankTables()
+{
+    BlankTables tables{.valueTable = motion::zeroValueTableTexts()};
+    for (const int start : {motion::kStartTimeField, motion::kStartDistanceField, motion::kStartSpeedField})
+        tables.fields[start] = "0";
+    return tables;
+}
+
+} // namespace
+
+BlankTables openWindow(motion::MotionState &state, diagrams::Canvas &velocity, diagrams::Canvas &acceleration,
+                       diagrams::Canvas &backdrop, diagrams::Colour lineColour)
+{
+    motion::clearPhaseReady(state);
+    diagrams::prepareDiagram(velocity);
+    diagrams::prepareDiagram(acceleration);
+    backdrop.fill(diagrams::kBackdropColour);
+    diagrams::drawBackdropLines(backdrop, lineColour);
+    diagrams::drawValueAxis(velocity);
+    diagrams::drawValueAxis(acceleration);
+    return blankTables();
+}
+
+BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
+                     diagrams::Canvas &acceleration)
 {
     motion::startMessages(state, messages);
     clearDiagrams(velocity, acceleration);
-    ClearedTables tables{.valueTable = motion::zeroValueTableTexts()};
-    for (const int start : {motion::kStartTimeField, motion::kStartDistanceField, motion::kStartSpeedField})
-        tables.fields[start] = "0";
     motion::resetValues(state);
-    return tables;
+    return blankTables();
 }
 
 std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,

@@ -26,6 +26,7 @@
 //     T<phase>        phase '1'..'5' ticked or unticked
 
 #include "commands.h"
+#include "backdrop.h"
 #include "diagramframe.h"
 #include "diagramtexts.h"
 #include "numbertextcheck.h"
@@ -95,6 +96,22 @@ const Canvas &emptyDiagram()
     return empty;
 }
 
+// New canvases, made once and copied for every input.
+const Canvas &newDiagram()
+{
+    static const Canvas canvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    return canvas;
+}
+
+const Canvas &newBackdrop()
+{
+    static const Canvas canvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight);
+    return canvas;
+}
+
+// Any colour stands in for the desktop palette's.
+constexpr diagrams::Colour kBackdropLineColour = 0xA0A0A0;
+
 bool samePixels(const Canvas &a, const Canvas &b)
 {
     return a.pixels().size() == b.pixels().size()
@@ -113,19 +130,6 @@ __attribute__((no_sanitize("coverage"))) void requireDiagramColours(const Canvas
         onlyDiagramColours &= word == 0xFFFFFFFF || word == 0xFF000000 || word == 0xFFFF0000;
     }
     require(onlyDiagramColours, "a diagram pixel is neither white, black nor red");
-}
-
-// The bitmaps as the window's creation leaves them. The creation reads no
-// input, so it runs once, and every input starts from copies.
-const Canvas &createdDiagram()
-{
-    static const Canvas created = [] {
-        Canvas canvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-        diagrams::prepareDiagram(canvas);
-        diagrams::drawValueAxis(canvas);
-        return canvas;
-    }();
-    return created;
 }
 
 // The value table lists time, distance and speed of every point and the
@@ -174,21 +178,23 @@ bool zeroLabels(const motion::ValueTableTexts &labels)
 // objects its handlers work on. One instance serves every input, so that the
 // bitmaps are not allocated afresh each time.
 struct Window {
-    // As the window is after its creation.
+    // As the window is after its creation: new core objects and canvases,
+    // and what the window's construction draws and writes on them.
     void create(const Separators &s)
     {
         separators = s;
-        for (std::string &field : fields)
-            field.clear();
         for (std::string &unit : units)
             unit.clear();
-        ticks.fill(false);
         state = {};
-        motion::clearPhaseReady(state);
         box = motion::MessageList();
-        velocity = createdDiagram();
-        acceleration = createdDiagram();
-        labels = motion::zeroValueTableTexts();
+        velocity = newDiagram();
+        acceleration = newDiagram();
+        backdrop = newBackdrop();
+        const commands::BlankTables tables =
+            commands::openWindow(state, velocity, acceleration, backdrop, kBackdropLineColour);
+        std::copy(tables.fields.begin(), tables.fields.end(), fields.begin());
+        ticks = tables.ticks;
+        labels = tables.valueTable;
         linesBeforeMessages = 1;
     }
 
@@ -200,6 +206,7 @@ struct Window {
     motion::MessageList box;
     Canvas velocity{0, 0};
     Canvas acceleration{0, 0};
+    Canvas backdrop{0, 0};
     motion::ValueTableTexts labels;
     // The box starts with one empty line, which is no message; once emptied,
     // every line in it is one.
@@ -316,7 +323,7 @@ void clearDiagrams(Window &w)
 // "Alles Löschen"
 void clearAll(Window &w)
 {
-    const commands::ClearedTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
+    const commands::BlankTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
     w.linesBeforeMessages = 0;
     w.ticks = tables.ticks;
     std::copy(tables.fields.begin(), tables.fields.end(), w.fields.begin());
@@ -444,11 +451,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view ticks = line(1 + 2 * kInputFieldCount);
     for (int k = kFirstPhase; k <= kLastPhase; ++k)
         w.ticks[k] = std::size_t(k - 1) < ticks.size() && (ticks[k - 1] & 1);
-    static const bool createdEmpty = [] {
+    static const bool emptyColours = [] {
         requireDiagramColours(emptyDiagram());
-        return samePixels(createdDiagram(), emptyDiagram());
+        return true;
     }();
-    require(createdEmpty, "the diagrams do not start as the empty diagram");
+    require(emptyColours && samePixels(w.velocity, emptyDiagram()) && samePixels(w.acceleration, emptyDiagram()),
+            "the diagrams do not start as the empty diagram");
     static const bool cellsComplete = valueCellsComplete();
     require(cellsComplete, "the value table misses a value or lists one twice or out of order");
     require(zeroLabels(w.labels), "a value label does not start with its zero text");
