@@ -8,70 +8,25 @@
 #include "reset.h"
 
 namespace commands {
-namespace {
 
-// The steps of "Berechnen"; each passes on to the next unless an overflow
-// stops it.
-class Calculation {
-public:
-    Calculation(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                const motion::Separators &separators, CalculationResult &result)
-        : m_state(state), m_messages(messages), m_input(input), m_separators(separators), m_result(result)
-    {
-    }
-
-    void run()
-    {
-        m_messages.clear();
-        motion::clearPhaseReady(m_state);
-        ReadInputs();
-        if (NormalizeUnits())
-            CheckPhases();
-    }
-
-private:
-    void ReadInputs() { m_result.readings = motion::readInputs(m_state, m_messages, m_input.fields, m_separators); }
-
-    bool NormalizeUnits()
-    {
-        if (motion::normalizeUnits(m_state, m_input.units) == motion::Outcome::Overflow) {
-            m_result.overflow = Overflow::NormalizeUnits;
-            return false;
-        }
-        return true;
-    }
-
-    void CheckPhases()
-    {
-        motion::checkPhases(m_state, m_messages, m_input.ticks);
-        ComputePhases();
-    }
-
-    void ComputePhases()
-    {
-        if (motion::computePhases(m_state) == motion::Outcome::Overflow) {
-            m_result.overflow = Overflow::ComputePhases;
-            return;
-        }
-        ShowValueTable();
-    }
-
-    void ShowValueTable() { m_result.valueTable.emplace(motion::valueTableTexts(m_state, m_separators)); }
-
-    motion::MotionState &m_state;
-    motion::MessageList &m_messages;
-    const InputTable &m_input;
-    const motion::Separators &m_separators;
-    CalculationResult &m_result;
-};
-
-} // namespace
-
+// Reading the inputs empties the message list; the checks write below what
+// the reading wrote.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
                             const motion::Separators &separators)
 {
     CalculationResult result;
-    Calculation(state, messages, input, separators, result).run();
+    motion::clearPhaseReady(state);
+    result.readings = motion::readInputs(state, messages, input.fields, separators);
+    if (motion::normalizeUnits(state, input.units) == motion::Outcome::Overflow) {
+        result.overflow = Overflow::NormalizeUnits;
+        return result;
+    }
+    motion::checkPhases(state, messages, input.ticks);
+    if (motion::computePhases(state) == motion::Outcome::Overflow) {
+        result.overflow = Overflow::ComputePhases;
+        return result;
+    }
+    result.valueTable.emplace(motion::valueTableTexts(state, separators));
     return result;
 }
 
