@@ -56,7 +56,7 @@ InfoWindow::InfoWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("infoWindow"));
-    setWindowTitle(QStringLiteral("Infos zum Tachoplan 3.1"));
+    setWindowTitle(QStringLiteral("Infos zum Tachoplan " TACHOPLAN_VERSION));
     setFont(formFont(11));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

@@ -211,7 +211,7 @@ TEST_F(Shell, InfoWindowOpensCentredAndHides)
     InfoWindow *info = &window->infoWindow();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan 3.1");
+    EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan " TACHOPLAN_VERSION);
     const QStringList lines = infoText(*info)->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 31);
     EXPECT_EQ(lines[0], "Herzlich Willkommen beim Tachoplan!");
