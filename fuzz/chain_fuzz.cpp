@@ -96,26 +96,32 @@ const Canvas &emptyDiagram()
     return empty;
 }
 
-// New canvases, made once and copied for every input.
-const Canvas &newDiagram()
-{
-    static const Canvas canvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    return canvas;
-}
-
-const Canvas &newBackdrop()
-{
-    static const Canvas canvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight);
-    return canvas;
-}
-
-// Any colour stands in for the desktop palette's.
-constexpr diagrams::Colour kBackdropLineColour = 0xA0A0A0;
-
 bool samePixels(const Canvas &a, const Canvas &b)
 {
     return a.pixels().size() == b.pixels().size()
            && std::memcmp(a.bits(), b.bits(), a.pixels().size_bytes()) == 0;
+}
+
+// The window as its construction leaves it: new core objects and canvases,
+// and what the opening draws and writes on them. The opening reads no input,
+// so it runs once, and every input starts from copies.
+struct Opening {
+    motion::MotionState state{};
+    Canvas velocity{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    Canvas acceleration{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    Canvas backdrop{diagrams::kBackdropWidth, diagrams::kBackdropHeight};
+    commands::BlankTables tables;
+};
+
+const Opening &opening()
+{
+    static const Opening opened = [] {
+        Opening o;
+        // Any colour stands in for the desktop palette's.
+        o.tables = commands::openWindow(o.state, o.velocity, o.acceleration, o.backdrop, 0xA0A0A0);
+        return o;
+    }();
+    return opened;
 }
 
 // Runs over every pixel, so it stays out of the coverage feedback, which
@@ -178,23 +184,20 @@ bool zeroLabels(const motion::ValueTableTexts &labels)
 // objects its handlers work on. One instance serves every input, so that the
 // bitmaps are not allocated afresh each time.
 struct Window {
-    // As the window is after its creation: new core objects and canvases,
-    // and what the window's construction draws and writes on them.
+    // As the window is after its creation.
     void create(const Separators &s)
     {
         separators = s;
         for (std::string &unit : units)
             unit.clear();
-        state = {};
+        const Opening &opened = opening();
+        state = opened.state;
         box = motion::MessageList();
-        velocity = newDiagram();
-        acceleration = newDiagram();
-        backdrop = newBackdrop();
-        const commands::BlankTables tables =
-            commands::openWindow(state, velocity, acceleration, backdrop, kBackdropLineColour);
-        std::copy(tables.fields.begin(), tables.fields.end(), fields.begin());
-        ticks = tables.ticks;
-        labels = tables.valueTable;
+        velocity = opened.velocity;
+        acceleration = opened.acceleration;
+        std::copy(opened.tables.fields.begin(), opened.tables.fields.end(), fields.begin());
+        ticks = opened.tables.ticks;
+        labels = opened.tables.valueTable;
         linesBeforeMessages = 1;
     }
 
@@ -206,7 +209,6 @@ struct Window {
     motion::MessageList box;
     Canvas velocity{0, 0};
     Canvas acceleration{0, 0};
-    Canvas backdrop{0, 0};
     motion::ValueTableTexts labels;
     // The box starts with one empty line, which is no message; once emptied,
     // every line in it is one.
@@ -451,12 +453,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view ticks = line(1 + 2 * kInputFieldCount);
     for (int k = kFirstPhase; k <= kLastPhase; ++k)
         w.ticks[k] = std::size_t(k - 1) < ticks.size() && (ticks[k - 1] & 1);
-    static const bool emptyColours = [] {
+    static const bool openedEmpty = [] {
         requireDiagramColours(emptyDiagram());
-        return true;
+        return samePixels(opening().velocity, emptyDiagram()) && samePixels(opening().acceleration, emptyDiagram());
     }();
-    require(emptyColours && samePixels(w.velocity, emptyDiagram()) && samePixels(w.acceleration, emptyDiagram()),
-            "the diagrams do not start as the empty diagram");
+    require(openedEmpty, "the diagrams do not start as the empty diagram");
     static const bool cellsComplete = valueCellsComplete();
     require(cellsComplete, "the value table misses a value or lists one twice or out of order");
     require(zeroLabels(w.labels), "a value label does not start with its zero text");
