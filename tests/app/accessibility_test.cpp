@@ -5,7 +5,6 @@
 // interfaces, as a screen reader's bridge would read it.
 
 #include "diagramdescription.h"
-#include "diagramframe.h"
 #include "imageview.h"
 #include "openwindow.h"
 #include "qtprinters.h"
@@ -241,14 +240,10 @@ TEST_F(Accessibility, DiagramDescriptionsFollowWhatTheImagesShow)
     phaseSwitch(1)->setChecked(true);
     berechnen({{field(endTimeField(1)), "10"}, {field(endDistanceField(1)), "100"}});
     drawButton()->click();
-    EXPECT_TRUE(descriptionOf(velocityDiagram()).contains("Ende von Phase 1 bei 10,0000 s: 20,0000 m/s."));
-    EXPECT_TRUE(descriptionOf(accelerationDiagram()).contains("Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s²."));
-    motion::MotionState state = window->motionState();
-    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    const diagrams::DrawnDiagrams core = diagrams::drawDiagrams(state, velocity, acceleration);
-    EXPECT_EQ(descriptionOf(velocityDiagram()),
-              qs(diagrams::diagramDescription(core.velocity, motion::kGermanSeparators)));
+    EXPECT_EQ(descriptionOf(velocityDiagram()), "Geschwindigkeit über der Zeit. Anfang bei 0,0000 s: 0,0000 m/s. "
+                                                "Ende von Phase 1 bei 10,0000 s: 20,0000 m/s.");
+    EXPECT_EQ(descriptionOf(accelerationDiagram()), "Beschleunigung über der Zeit, in jeder Phase gleichbleibend. "
+                                                    "Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s².");
 
     const struct {
         const char *command;

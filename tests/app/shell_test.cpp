@@ -222,22 +222,22 @@ TEST_F(Shell, InfoWindowOpensCentredAndHides)
     EXPECT_TRUE(infoText(*info)->isReadOnly());
     EXPECT_EQ(infoCloseButton(*info)->text(), "Fenster schließen");
 
-    QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    const auto centred = [&] {
-        const QSize outer = info->frameGeometry().size();
-        return QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
-                      std::max(0, (desktop.height() - outer.height()) / 2));
-    };
+    // The offscreen desktop is one screen of 800 × 800 pixels, where the
+    // 388 × 625 window has a frame of 2 pixels all round. Its outer size of
+    // 392 × 629 stands (800 - 392) / 2 = 204 from the left and
+    // (800 - 629) / 2 = 85.5, taken toward zero, from the top.
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    const QPoint centred(204, 85);
 
     menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    EXPECT_EQ(info->frameGeometry().size(), QSize(392, 629));
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
 
     info->move(10, 20); // dragged aside
     menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
                             [info](QWidget *w) { return qobject_cast<InfoWindow *>(w) && w->isVisible(); }),
@@ -249,7 +249,7 @@ TEST_F(Shell, InfoWindowOpensCentredAndHides)
 
     info->move(10, 20);
     menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
     info->close(); // the title bar's close only hides it
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(window->isVisible());

@@ -167,8 +167,11 @@ TEST(CommandOpenWindow, BlankTablesEmptyDiagramsAndTheTableLines)
 
     expectBlankTables(commands::openWindow(state, velocity, acceleration, backdrop, 0x808080));
     EXPECT_FALSE(state.PhaseReady[2]);
-    EXPECT_TRUE(showsEmptyDiagram(velocity));
-    EXPECT_TRUE(showsEmptyDiagram(acceleration));
+    for (const diagrams::Canvas *canvas : {&velocity, &acceleration}) {
+        EXPECT_TRUE(showsEmptyDiagram(*canvas));
+        EXPECT_EQ(canvas->penColour(), diagrams::kBlack);
+        EXPECT_EQ(canvas->brushColour(), diagrams::kBlack);
+    }
     EXPECT_EQ(backdrop.pixel(4, 100), 0x808080u) << "the table's left edge";
     EXPECT_EQ(backdrop.pixel(40, 100), 0xECE9D8u);
 }
