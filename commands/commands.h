@@ -45,8 +45,8 @@ struct CalculationResult {
 };
 
 // "Berechnen": reads the fields, converts to base units, checks the phases,
-// computes them and formats the value table; an overflow stops the chain
-// where it happens. The message lines are left in `messages`.
+// computes them and formats the value table; an overflow ends the command
+// at the step where it happens. The message lines are left in `messages`.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
                             const motion::Separators &separators);
 
