@@ -3,24 +3,16 @@
 
 #include "accessibility.h"
 
-#include "diagramdescription.h"
 #include "imageview.h"
-#include "unit1.h"
 #include "inputreading.h"
 #include "qtext.h"
-#include "unit2.h"
-#include "valuelabels.h"
 #include "windowtexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -53,18 +45,23 @@ Q_COREAPP_STARTUP_FUNCTION(installImageInterface)
 
 namespace {
 
-// The value of table row `row` at point `point`, from `start` and `end`
-// (plain or genitive): "Anfangszeit", "des Endweges Phase 2".
-QString valueName(const char *const *start, const char *const *end, int row, int point)
+// The value at `cell`, plain or in the genitive with its article:
+// "Anfangszeit", "des Endweges Phase 2".
+QString valueName(motion::ValueCell cell, bool genitive)
 {
-    if (point == 0)
-        return qs(start[row]);
-    return qs(end[row]) + u' ' + qs(windowtext::kOfPhase) + u' ' + QString::number(point);
+    using namespace windowtext;
+    const int row = static_cast<int>(cell.row);
+    if (cell.point == 0)
+        return qs((genitive ? kStartValueGenitive : kStartValue)[row]);
+    return qs((genitive ? kEndValueGenitive : kEndValue)[row]) + u' ' + qs(kOfPhase) + u' '
+           + QString::number(cell.point);
 }
 
 QString joined(const char *first, const QString &second) { return qs(first) + u' ' + second; }
 
-void setAccessibleText(QWidget *widget, const QString &name, const QString &description = {})
+} // namespace
+
+void setAccessibleText(QWidget *widget, const QString &name, const QString &description)
 {
     if (!name.isEmpty())
         widget->setAccessibleName(name);
@@ -77,45 +74,24 @@ void setAccessibleText(QWidget *widget, const QString &name, const QString &desc
         box->lineEdit()->setAccessibleName(name);
 }
 
-} // namespace
+QString inputFieldName(int field) { return valueName(motion::inputCell(field), false); }
 
-void setAccessibleTexts(TForm1 &form)
+QString inputUnitBoxName(int field)
 {
-    using namespace windowtext;
-    // Input table: each field and its unit box by the value it takes.
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        const motion::ValueCell cell = motion::inputCell(field);
-        const int row = static_cast<int>(cell.row);
-        setAccessibleText(form.inputFields()[field], valueName(kStartValue, kEndValue, row, cell.point));
-        setAccessibleText(form.inputUnitBoxes()[field],
-                          joined(kUnitBox, valueName(kStartValueGenitive, kEndValueGenitive, row, cell.point)));
-    }
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        setAccessibleText(form.phaseSwitches()[k], qs(kSwitchPhase).arg(k));
+    return joined(windowtext::kUnitBox, valueName(motion::inputCell(field), true));
+}
 
-    const std::pair<QWidget *, const char *> commands[] = {
-        {form.Button1, kBerechnenName},          {form.Button2, kAllesLoeschenName},
-        {form.Button3, kDiagrammeName},          {form.Button4, kDiagrammeLoeschenName},
-        {form.Memo1, kMessagesName},             {form.Imagevt, kVelocityName},
-        {form.Imageat, kAccelerationName},       {form.Form2->Memo1, kInfoTextName},
-    };
-    for (const auto &[widget, name] : commands)
-        setAccessibleText(widget, qs(name));
+QString phaseSwitchName(int phase) { return qs(windowtext::kSwitchPhase).arg(phase); }
 
-    // Value table: the labels keep their text as their name and are described
-    // by what they show; the display unit boxes are named after it.
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        const motion::ValueCell cell = motion::kValueCells[i];
-        const int row = static_cast<int>(cell.row);
-        setAccessibleText(form.*kValueLabelControls[i].label.member, {},
-                          joined(kComputed[row], valueName(kStartValue, kEndValue, row, cell.point)));
-        if (const Named<QComboBox> box = kValueLabelControls[i].box)
-            setAccessibleText(form.*box.member, joined(kDisplayUnitBox, valueName(kStartValueGenitive,
-                                                                                  kEndValueGenitive, row, cell.point)));
-    }
+QString valueLabelDescription(int cell)
+{
+    const motion::ValueCell at = motion::kValueCells[cell];
+    return joined(windowtext::kComputed[static_cast<int>(at.row)], valueName(at, false));
+}
 
-    describeDiagram(form.Imagevt, diagrams::emptyDiagramDescription());
-    describeDiagram(form.Imageat, diagrams::emptyDiagramDescription());
+QString displayUnitBoxName(int cell)
+{
+    return joined(windowtext::kDisplayUnitBox, valueName(motion::kValueCells[cell], true));
 }
 
 void describeFieldReading(QLineEdit *field, bool malformed)

@@ -4,11 +4,12 @@
 // The help popups: a right click, or the context-menu key, on a command
 // button or a phase switch offers "?", which shows a help text.
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "qtext.h"
 #include "windowtexts.h"
 #include "dialogs.h"
+#include "widgetnames.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -52,40 +53,28 @@ private:
 
 } // namespace
 
-void TForm1::createPopups()
+QMenu *MainWindow::createHelpPopup(const char *name, const char *text)
 {
-    const auto popup = [this](QMenu *TForm1::*menu, const char *menuName, QAction *TForm1::*item,
-                              const char *itemName, void (TForm1::*handler)()) {
-        QMenu *created = new QMenu(this);
-        created->setObjectName(QLatin1String(menuName));
-        QAction *action = created->addAction(qs(windowtext::kHelpItem));
-        action->setObjectName(QLatin1String(itemName));
-        connect(action, &QAction::triggered, this, handler);
-        this->*menu = created;
-        this->*item = action;
-    };
-    popup(&TForm1::Popupberechnen, "Popupberechnen", &TForm1::N1, "N1", &TForm1::N1Click);
-    popup(&TForm1::Popupreset, "Popupreset", &TForm1::N2, "N2", &TForm1::N2Click);
-    popup(&TForm1::Popupzeichnen, "Popupzeichnen", &TForm1::N3, "N3", &TForm1::N3Click);
-    // Kept with its text, but no control opens it: "Diagramme löschen"
-    // shares the popup of "Alles Löschen".
-    popup(&TForm1::Popupdiagrammeloeschen, "Popupdiagrammeloeschen", &TForm1::N4, "N4", &TForm1::N4Click);
-    popup(&TForm1::Popupcheckboxen, "Popupcheckboxen", &TForm1::N5, "N5", &TForm1::N5Click);
-    popup(&TForm1::Popupcheckbox1, "Popupcheckbox1", &TForm1::N6, "N6", &TForm1::N6Click);
-
-    auto *opener = new PopupOpener(this);
-    opener->attach(Button1, Popupberechnen);
-    opener->attach(Button2, Popupreset);
-    opener->attach(Button3, Popupzeichnen);
-    opener->attach(Button4, Popupreset);
-    opener->attach(CheckBox1, Popupcheckbox1);
-    for (QCheckBox *box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
-        opener->attach(box, Popupcheckboxen);
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QLatin1String(name));
+    QAction *item = popup->addAction(qs(windowtext::kHelpItem));
+    item->setObjectName(QLatin1String(widgetname::kHelpItem));
+    connect(item, &QAction::triggered, this, [text] { showHelpBox(qs(text)); });
+    return popup;
 }
 
-void TForm1::N1Click() { showHelpBox(qs(windowtext::kBerechnen)); }
-void TForm1::N2Click() { showHelpBox(qs(windowtext::kReset)); }
-void TForm1::N3Click() { showHelpBox(qs(windowtext::kZeichnen)); }
-void TForm1::N4Click() { showHelpBox(qs(windowtext::kDiagrammeLoeschen)); }
-void TForm1::N5Click() { showHelpBox(qs(windowtext::kLaterPhase)); }
-void TForm1::N6Click() { showHelpBox(qs(windowtext::kPhase1)); }
+void MainWindow::createPopups()
+{
+    using namespace widgetname;
+    QMenu *const clearHelp = createHelpPopup(kClearHelp, windowtext::kReset);
+    QMenu *const laterPhaseHelp = createHelpPopup(kLaterPhaseHelp, windowtext::kLaterPhase);
+
+    auto *opener = new PopupOpener(this);
+    opener->attach(m_calculateButton, createHelpPopup(kCalculateHelp, windowtext::kBerechnen));
+    opener->attach(m_clearAllButton, clearHelp);
+    opener->attach(m_drawButton, createHelpPopup(kDrawHelp, windowtext::kZeichnen));
+    opener->attach(m_clearDiagramsButton, clearHelp);
+    opener->attach(m_phaseSwitches[motion::kFirstPhase], createHelpPopup(kFirstPhaseHelp, windowtext::kPhase1));
+    for (int k = motion::kFirstPhase + 1; k <= motion::kLastPhase; ++k)
+        opener->attach(m_phaseSwitches[k], laterPhaseHelp);
+}

@@ -3,7 +3,7 @@
 
 #include "localeseparators.h"
 #include "startup.h"
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QLocale>
 
@@ -11,7 +11,7 @@ int main(int, char *argv[])
 {
     Application application(argv[0]);
     // The main window creates the hidden info window after its own controls.
-    TForm1 form1(separatorsFromLocale(QLocale::system()));
-    form1.showMaximized();
+    MainWindow window(separatorsFromLocale(QLocale::system()));
+    window.showMaximized();
     return application.exec();
 }

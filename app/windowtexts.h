@@ -65,7 +65,6 @@ inline constexpr char kDiagrammeLoeschenName[] = "Diagramme löschen";
 inline constexpr char kMessagesName[] = "Fehler und Hinweise";
 inline constexpr char kVelocityName[] = "v(t)-Diagramm";
 inline constexpr char kAccelerationName[] = "a(t)-Diagramm";
-inline constexpr char kInfoTextName[] = "Infotext zum Tachoplan";
 inline constexpr char kMalformedField[] = "Eingabe ungültig: die Zahl konnte nicht gelesen werden.";
 
 // The help popups and their texts.
@@ -83,8 +82,6 @@ inline constexpr char kZeichnen[] =
     "Mit diesem Button zeichnen Sie die Diagramme. Beachten Sie, dass vorher mindestens für die erste "
     "Phase Werte eingegeben werden mussten und diese über den Button \"Berechnen\" errechnet worden "
     "sind.";
-inline constexpr char kDiagrammeLoeschen[] =
-    "Mit diesen Button löschen Sie die gezeichneten Diagramme. Die berechneten Werte bleiben erhalten.";
 inline constexpr char kLaterPhase[] =
     "Wenn Sie hier den Haken setzen, wird diese Phase aktiviert, d.h. die Werte der Phase werden "
     "eingelesen und die Geschwindigkeit und Beschleunigung berechnet. Allerdings wird die "

@@ -6,7 +6,8 @@
 // and images updated and the whole window painted again. The repaint alone
 // is measured beside them as the floor the clicks stand on.
 
-#include "unit1.h"
+#include "mainwindow.h"
+#include "widgetnames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,66 +22,81 @@
 
 namespace {
 
+template <typename W>
+W *find(const MainWindow &window, const QString &name)
+{
+    return window.findChild<W *>(name);
+}
+
+template <typename W>
+W *find(const MainWindow &window, const char *name)
+{
+    return find<W>(window, QLatin1String(name));
+}
+
 // The five-phase exercise in mixed units of the core's "Berechnen"
 // benchmark, typed into the window.
-std::unique_ptr<TForm1> openExercise()
+std::unique_ptr<MainWindow> openExercise()
 {
-    auto form = std::make_unique<TForm1>(motion::kGermanSeparators);
-    form->showMaximized();
-    QApplication::setActiveWindow(form.get());
-    (void)QTest::qWaitForWindowExposed(form.get());
+    auto window = std::make_unique<MainWindow>(motion::kGermanSeparators);
+    window->showMaximized();
+    QApplication::setActiveWindow(window.get());
+    (void)QTest::qWaitForWindowExposed(window.get());
 
-    const std::pair<QLineEdit *, const char *> fields[] = {
-        {form->Edit1, "0"},    {form->Edit5, "10"},   {form->Edit9, "0,02"},  {form->Edit13, "30"},
-        {form->Edit17, "40,5"}, {form->Edit21, "1E2"}, {form->Edit2, "0"},    {form->Edit6, "100"},
-        {form->Edit10, "0,3"},  {form->Edit14, "450"}, {form->Edit18, "500"}, {form->Edit22, "500,25"},
-        {form->Edit3, "3,6"},
+    // By field index: start time, end times, start distance, end distances,
+    // start speed.
+    const char *const fields[motion::kInputFieldCount] = {
+        "0", "10", "0,02", "30", "40,5", "1E2", "0", "100", "0,3", "450", "500", "500,25", "3,6",
     };
-    for (const auto &[field, text] : fields)
-        field->setText(QString::fromUtf8(text));
-    form->ComboBox1->setEditText(QStringLiteral("s"));
-    form->ComboBox2->setEditText(QStringLiteral("m"));
-    form->ComboBox9->setEditText(QStringLiteral("h"));
-    form->ComboBox10->setEditText(QStringLiteral("km"));
-    form->ComboBox3->setEditText(QStringLiteral("km/h"));
-    for (QCheckBox *box : {form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5})
-        box->setChecked(true);
+    for (int i = 0; i < motion::kInputFieldCount; ++i)
+        find<QLineEdit>(*window, widgetname::inputField(i))->setText(QString::fromUtf8(fields[i]));
+    const std::pair<int, const char *> units[] = {
+        {motion::kStartTimeField, "s"},      {motion::kStartDistanceField, "m"}, {motion::endTimeField(2), "h"},
+        {motion::endDistanceField(2), "km"}, {motion::kStartSpeedField, "km/h"},
+    };
+    for (const auto &[field, unit] : units)
+        find<QComboBox>(*window, widgetname::inputUnitBox(field))->setEditText(QString::fromUtf8(unit));
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        find<QCheckBox>(*window, widgetname::phaseSwitch(k))->setChecked(true);
     QApplication::processEvents();
-    return form;
+    return window;
 }
 
 void window_berechnen(benchmark::State &run)
 {
-    const auto form = openExercise();
+    const auto window = openExercise();
+    QLineEdit *const startSpeed = find<QLineEdit>(*window, widgetname::inputField(motion::kStartSpeedField));
+    QPushButton *const calculate = find<QPushButton>(*window, widgetname::kCalculateButton);
     // Two start speeds in turn, so every click rewrites the value labels.
     const QString speeds[] = {QStringLiteral("3,6"), QStringLiteral("7,2")};
     int turn = 0;
     for (auto _ : run) {
         run.PauseTiming();
-        form->Edit3->setText(speeds[turn ^= 1]);
+        startSpeed->setText(speeds[turn ^= 1]);
         run.ResumeTiming();
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        form->repaint();
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        window->repaint();
     }
 }
 BENCHMARK(window_berechnen)->Unit(benchmark::kMicrosecond);
 
 void window_diagramme(benchmark::State &run)
 {
-    const auto form = openExercise();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const auto window = openExercise();
+    QTest::mouseClick(find<QPushButton>(*window, widgetname::kCalculateButton), Qt::LeftButton);
+    QPushButton *const draw = find<QPushButton>(*window, widgetname::kDrawButton);
     for (auto _ : run) {
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
-        form->repaint();
+        QTest::mouseClick(draw, Qt::LeftButton);
+        window->repaint();
     }
 }
 BENCHMARK(window_diagramme)->Unit(benchmark::kMicrosecond);
 
 void window_repaint(benchmark::State &run)
 {
-    const auto form = openExercise();
+    const auto window = openExercise();
     for (auto _ : run)
-        form->repaint();
+        window->repaint();
 }
 BENCHMARK(window_repaint)->Unit(benchmark::kMicrosecond);
 

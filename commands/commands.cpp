@@ -3,74 +3,30 @@
 
 #include "commands.h"
 
+#include "backdrop.h"
 #include "displayunits.h"
 #include "reset.h"
 
 namespace commands {
-namespace {
 
-// The steps of "Berechnen"; each passes on to the next unless an overflow
-// stops it.
-class Calculation {
-public:
-    Calculation(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                const motion::Separators &separators, CalculationResult &result)
-        : m_state(state), m_messages(messages), m_input(input), m_separators(separators), m_result(result)
-    {
-    }
-
-    void run()
-    {
-        m_messages.clear();
-        motion::clearPhaseReady(m_state);
-        ReadInputs();
-        if (NormalizeUnits())
-            CheckPhases();
-    }
-
-private:
-    void ReadInputs() { m_result.readings = motion::readInputs(m_state, m_messages, m_input.fields, m_separators); }
-
-    bool NormalizeUnits()
-    {
-        if (motion::normalizeUnits(m_state, m_input.units) == motion::Outcome::Overflow) {
-            m_result.overflow = Overflow::NormalizeUnits;
-            return false;
-        }
-        return true;
-    }
-
-    void CheckPhases()
-    {
-        motion::checkPhases(m_state, m_messages, m_input.ticks);
-        ComputePhases();
-    }
-
-    void ComputePhases()
-    {
-        if (motion::computePhases(m_state) == motion::Outcome::Overflow) {
-            m_result.overflow = Overflow::ComputePhases;
-            return;
-        }
-        ShowValueTable();
-    }
-
-    void ShowValueTable() { m_result.valueTable.emplace(motion::valueTableTexts(m_state, m_separators)); }
-
-    motion::MotionState &m_state;
-    motion::MessageList &m_messages;
-    const InputTable &m_input;
-    const motion::Separators &m_separators;
-    CalculationResult &m_result;
-};
-
-} // namespace
-
+// Reading the inputs empties the message list; the checks write below what
+// the reading wrote.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
                             const motion::Separators &separators)
 {
     CalculationResult result;
-    Calculation(state, messages, input, separators, result).run();
+    motion::clearPhaseReady(state);
+    result.readings = motion::readInputs(state, messages, input.fields, separators);
+    if (motion::normalizeUnits(state, input.units) == motion::Outcome::Overflow) {
+        result.overflow = Overflow::NormalizeUnits;
+        return result;
+    }
+    motion::checkPhases(state, messages, input.ticks);
+    if (motion::computePhases(state) == motion::Outcome::Overflow) {
+        result.overflow = Overflow::ComputePhases;
+        return result;
+    }
+    result.valueTable.emplace(motion::valueTableTexts(state, separators));
     return result;
 }
 
@@ -88,16 +44,38 @@ void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
     diagrams::clearDiagram(acceleration);
 }
 
-ClearedTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
-                       diagrams::Canvas &acceleration)
+namespace {
+
+BlankTables blankTables()
+{
+    BlankTables tables{.valueTable = motion::zeroValueTableTexts()};
+    for (const int start : {motion::kStartTimeField, motion::kStartDistanceField, motion::kStartSpeedField})
+        tables.fields[start] = "0";
+    return tables;
+}
+
+} // namespace
+
+BlankTables openWindow(motion::MotionState &state, diagrams::Canvas &velocity, diagrams::Canvas &acceleration,
+                       diagrams::Canvas &backdrop, diagrams::Colour lineColour)
+{
+    motion::clearPhaseReady(state);
+    diagrams::prepareDiagram(velocity);
+    diagrams::prepareDiagram(acceleration);
+    backdrop.fill(diagrams::kBackdropColour);
+    diagrams::drawBackdropLines(backdrop, lineColour);
+    diagrams::drawValueAxis(velocity);
+    diagrams::drawValueAxis(acceleration);
+    return blankTables();
+}
+
+BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
+                     diagrams::Canvas &acceleration)
 {
     motion::startMessages(state, messages);
     clearDiagrams(velocity, acceleration);
-    ClearedTables tables{.valueTable = motion::zeroValueTableTexts()};
-    for (const int start : {motion::kStartTimeField, motion::kStartDistanceField, motion::kStartSpeedField})
-        tables.fields[start] = "0";
     motion::resetValues(state);
-    return tables;
+    return blankTables();
 }
 
 std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,

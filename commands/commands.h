@@ -45,8 +45,8 @@ struct CalculationResult {
 };
 
 // "Berechnen": reads the fields, converts to base units, checks the phases,
-// computes them and formats the value table; an overflow stops the chain
-// where it happens. The message lines are left in `messages`.
+// computes them and formats the value table; an overflow ends the command
+// at the step where it happens. The message lines are left in `messages`.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
                             const motion::Separators &separators);
 
@@ -59,18 +59,25 @@ std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, 
 // "Diagramme löschen": both bitmaps show the empty diagram.
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration);
 
-// What the input and value tables show after "Alles Löschen".
-struct ClearedTables {
-    // "0" in the three start fields, the others empty; every phase unticked.
+// The input and value tables of a blank exercise: "0" in the three start
+// fields, the others empty, every phase unticked, every value label at its
+// zero text.
+struct BlankTables {
     motion::InputTexts fields{};
     motion::PhaseTicks ticks{};
     motion::ValueTableTexts valueTable;
 };
 
-// "Alles Löschen": no messages, empty diagrams, zero values. Field colours,
-// unit boxes and presence flags stay as they are.
-ClearedTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
-                       diagrams::Canvas &acceleration);
+// The window as it opens, on new canvases: no phase ready; each diagram the
+// white field in its frame with the value axis; the backdrop in its colour
+// with the tables' lines in `lineColour`. Returns the tables' texts.
+BlankTables openWindow(motion::MotionState &state, diagrams::Canvas &velocity, diagrams::Canvas &acceleration,
+                       diagrams::Canvas &backdrop, diagrams::Colour lineColour);
+
+// "Alles Löschen": no messages, empty diagrams, zero values and the blank
+// tables. Field colours, unit boxes and presence flags stay as they are.
+BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
+                     diagrams::Canvas &acceleration);
 
 // A display unit box of the value table changed its text to `boxText`: the
 // new text of value label `label` (an index into motion::kValueCells whose

@@ -10,8 +10,8 @@
 namespace diagrams {
 namespace {
 
-// The exchange sort the scales have always used; for these few values its
-// order of equal entries (0 and -0) is the one the pictures rely on.
+// An exchange sort: for these few values its order of equal entries (0 and
+// -0) is the one the pictures rely on.
 void exchangeSort(std::span<double> values)
 {
     for (std::size_t i = 0; i + 1 < values.size(); ++i)

@@ -26,6 +26,7 @@
 //     T<phase>        phase '1'..'5' ticked or unticked
 
 #include "commands.h"
+#include "backdrop.h"
 #include "diagramframe.h"
 #include "diagramtexts.h"
 #include "numbertextcheck.h"
@@ -101,6 +102,28 @@ bool samePixels(const Canvas &a, const Canvas &b)
            && std::memcmp(a.bits(), b.bits(), a.pixels().size_bytes()) == 0;
 }
 
+// The window as its construction leaves it: new core objects and canvases,
+// and what the opening draws and writes on them. The opening reads no input,
+// so it runs once, and every input starts from copies.
+struct Opening {
+    motion::MotionState state{};
+    Canvas velocity{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    Canvas acceleration{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    Canvas backdrop{diagrams::kBackdropWidth, diagrams::kBackdropHeight};
+    commands::BlankTables tables;
+};
+
+const Opening &opening()
+{
+    static const Opening opened = [] {
+        Opening o;
+        // Any colour stands in for the desktop palette's.
+        o.tables = commands::openWindow(o.state, o.velocity, o.acceleration, o.backdrop, 0xA0A0A0);
+        return o;
+    }();
+    return opened;
+}
+
 // Runs over every pixel, so it stays out of the coverage feedback, which
 // would only slow it down.
 __attribute__((no_sanitize("coverage"))) void requireDiagramColours(const Canvas &canvas)
@@ -113,19 +136,6 @@ __attribute__((no_sanitize("coverage"))) void requireDiagramColours(const Canvas
         onlyDiagramColours &= word == 0xFFFFFFFF || word == 0xFF000000 || word == 0xFFFF0000;
     }
     require(onlyDiagramColours, "a diagram pixel is neither white, black nor red");
-}
-
-// The bitmaps as the window's creation leaves them. The creation reads no
-// input, so it runs once, and every input starts from copies.
-const Canvas &createdDiagram()
-{
-    static const Canvas created = [] {
-        Canvas canvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-        diagrams::prepareDiagram(canvas);
-        diagrams::drawValueAxis(canvas);
-        return canvas;
-    }();
-    return created;
 }
 
 // The value table lists time, distance and speed of every point and the
@@ -178,17 +188,16 @@ struct Window {
     void create(const Separators &s)
     {
         separators = s;
-        for (std::string &field : fields)
-            field.clear();
         for (std::string &unit : units)
             unit.clear();
-        ticks.fill(false);
-        state = {};
-        motion::clearPhaseReady(state);
+        const Opening &opened = opening();
+        state = opened.state;
         box = motion::MessageList();
-        velocity = createdDiagram();
-        acceleration = createdDiagram();
-        labels = motion::zeroValueTableTexts();
+        velocity = opened.velocity;
+        acceleration = opened.acceleration;
+        std::copy(opened.tables.fields.begin(), opened.tables.fields.end(), fields.begin());
+        ticks = opened.tables.ticks;
+        labels = opened.tables.valueTable;
         linesBeforeMessages = 1;
     }
 
@@ -316,7 +325,7 @@ void clearDiagrams(Window &w)
 // "Alles Löschen"
 void clearAll(Window &w)
 {
-    const commands::ClearedTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
+    const commands::BlankTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
     w.linesBeforeMessages = 0;
     w.ticks = tables.ticks;
     std::copy(tables.fields.begin(), tables.fields.end(), w.fields.begin());
@@ -444,11 +453,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view ticks = line(1 + 2 * kInputFieldCount);
     for (int k = kFirstPhase; k <= kLastPhase; ++k)
         w.ticks[k] = std::size_t(k - 1) < ticks.size() && (ticks[k - 1] & 1);
-    static const bool createdEmpty = [] {
+    static const bool openedEmpty = [] {
         requireDiagramColours(emptyDiagram());
-        return samePixels(createdDiagram(), emptyDiagram());
+        return samePixels(opening().velocity, emptyDiagram()) && samePixels(opening().acceleration, emptyDiagram());
     }();
-    require(createdEmpty, "the diagrams do not start as the empty diagram");
+    require(openedEmpty, "the diagrams do not start as the empty diagram");
     static const bool cellsComplete = valueCellsComplete();
     require(cellsComplete, "the value table misses a value or lists one twice or out of order");
     require(zeroLabels(w.labels), "a value label does not start with its zero text");

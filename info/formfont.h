@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QStringList>
 
-// The windows were laid out for "MS Sans Serif" at 96 dpi. Liberation Sans
+// The windows' places and sizes fit "MS Sans Serif" at 96 dpi. Liberation Sans
 // (Debian's fonts-liberation2) has Arial's metrics, which come closest to it;
 // the others stand in where it is missing. Heights are character heights in
 // pixels, so the layout does not depend on the screen's dpi setting.

@@ -38,8 +38,8 @@ foreach(file scalable/apps/${icon}.svg 48x48/apps/${icon}.png 256x256/apps/${ico
   endif()
 endforeach()
 
-# The manual page under the program's name, and the release in the package's
-# changelog and in the metainfo both the project's version.
+# The manual page under the program's name, and the release in it, in the
+# package's changelog and in the metainfo the project's version.
 foreach(file man/man1/${PROGRAM}.1.gz doc/tachoplan/copyright doc/tachoplan/changelog.gz)
   if(NOT EXISTS "${share}/${file}")
     message(FATAL_ERROR "share/${file} is not installed")
@@ -52,6 +52,14 @@ if(NOT result EQUAL 0 OR NOT changelog MATCHES "^tachoplan \\(([^)]*)\\)")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR "changelog.gz starts with release ${CMAKE_MATCH_1}, the project is ${VERSION}")
+endif()
+execute_process(COMMAND "${GZIP}" -dc "${share}/man/man1/${PROGRAM}.1.gz"
+                OUTPUT_VARIABLE manual RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT manual MATCHES "\n\\.TH [^\n]* \"Tachoplan ([^\"]*)\"")
+  message(FATAL_ERROR "the manual page's title line names no release")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the manual page names release ${CMAKE_MATCH_1}, the project is ${VERSION}")
 endif()
 file(READ "${share}/metainfo/${APP_ID}.metainfo.xml" metainfo)
 if(NOT metainfo MATCHES "<release version=\"([^\"]*)\"")

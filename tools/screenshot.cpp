@@ -9,7 +9,8 @@
 //
 // scripts/screenshot.sh builds and runs it.
 
-#include "unit1.h"
+#include "mainwindow.h"
+#include "widgetnames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,19 +25,22 @@
 namespace {
 
 struct Phase {
-    QCheckBox *tick;
-    QLineEdit *endTime;
-    QLineEdit *endDistance;
     const char *time;
     const char *distance;
 };
 
+template <typename W>
+W *find(const MainWindow &window, const QString &name)
+{
+    return window.findChild<W *>(name);
+}
+
 // The whole content without scroll bars: the client area's content under the
 // menu bar.
-QSize fullSize(TForm1 &form)
+QSize fullSize(MainWindow &window)
 {
-    if (auto *area = qobject_cast<QScrollArea *>(form.centralWidget()); area && area->widget())
-        return area->widget()->size() + QSize(0, form.menuBar()->sizeHint().height());
+    if (auto *area = qobject_cast<QScrollArea *>(window.centralWidget()); area && area->widget())
+        return area->widget()->size() + QSize(0, window.menuBar()->sizeHint().height());
     return {1040, 1000};
 }
 
@@ -51,34 +55,35 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    TForm1 form(motion::kGermanSeparators);
-    form.resize(fullSize(form));
-    form.show();
+    MainWindow window(motion::kGermanSeparators);
+    window.resize(fullSize(window));
+    window.show();
     QApplication::processEvents();
 
     // Start at 0 s, 0 m, 0 m/s (the fields' defaults); speed up, cruise,
     // brake.
-    const Phase phases[] = {
-        {form.CheckBox1, form.Edit5, form.Edit6, "10", "100"},
-        {form.CheckBox2, form.Edit9, form.Edit10, "20", "300"},
-        {form.CheckBox3, form.Edit13, form.Edit14, "30", "450"},
-    };
-    for (const Phase &phase : phases) {
-        if (!phase.tick->isChecked())
-            phase.tick->click();
-        phase.endTime->setText(QString::fromLatin1(phase.time));
-        phase.endDistance->setText(QString::fromLatin1(phase.distance));
+    const Phase phases[] = {{"10", "100"}, {"20", "300"}, {"30", "450"}};
+    for (int k = 1; k <= 3; ++k) {
+        const Phase &phase = phases[k - 1];
+        auto *phaseSwitch = find<QCheckBox>(window, widgetname::phaseSwitch(k));
+        if (!phaseSwitch->isChecked())
+            phaseSwitch->click();
+        find<QLineEdit>(window, widgetname::inputField(motion::endTimeField(k)))
+            ->setText(QString::fromLatin1(phase.time));
+        find<QLineEdit>(window, widgetname::inputField(motion::endDistanceField(k)))
+            ->setText(QString::fromLatin1(phase.distance));
     }
     // As with the mouse: the clicked button takes the focus, so no text
     // cursor blinks in an input field.
-    form.Button1->setFocus(Qt::MouseFocusReason);
-    form.Button1->click();
-    form.Button3->setFocus(Qt::MouseFocusReason);
-    form.Button3->click();
+    for (const char *name : {widgetname::kCalculateButton, widgetname::kDrawButton}) {
+        auto *button = find<QPushButton>(window, QLatin1String(name));
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
+    }
     QApplication::processEvents();
 
     const QString output = arguments.at(1);
-    if (!form.grab().save(output, "PNG")) {
+    if (!window.grab().save(output, "PNG")) {
         std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(output));
         return 1;
     }

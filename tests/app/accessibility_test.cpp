@@ -5,12 +5,11 @@
 // interfaces, as a screen reader's bridge would read it.
 
 #include "diagramdescription.h"
-#include "diagramframe.h"
 #include "imageview.h"
 #include "openwindow.h"
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +63,7 @@ struct Accessibility : OpenedWindow {
     QWidgetList operableControls() const
     {
         QWidgetList controls;
-        for (QWidget *widget : form->findChildren<QWidget *>()) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
             const bool field = qobject_cast<QLineEdit *>(widget)
                                && !qobject_cast<QComboBox *>(widget->parentWidget());
             if (field || qobject_cast<QComboBox *>(widget) || qobject_cast<QCheckBox *>(widget)
@@ -80,7 +79,7 @@ struct Accessibility : OpenedWindow {
     W *leftNeighbour(QWidget *widget, Accept accept) const
     {
         W *nearest = nullptr;
-        for (W *candidate : form->findChildren<W *>()) {
+        for (W *candidate : window->findChildren<W *>()) {
             if (candidate->y() == widget->y() && candidate->x() < widget->x() && accept(candidate)
                 && (!nearest || candidate->x() > nearest->x()))
                 nearest = candidate;
@@ -92,7 +91,7 @@ struct Accessibility : OpenedWindow {
     {
         for (const auto &[field, text] : typed)
             field->setText(QString::fromUtf8(text));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(calculateButton(), Qt::LeftButton);
     }
 };
 
@@ -104,23 +103,23 @@ TEST_F(Accessibility, EveryOperableControlHasItsOwnGermanName)
         QWidget *widget;
         const char *name;
     } samples[] = {
-        {form->Edit1, "Anfangszeit"},
-        {form->Edit3, "Anfangsgeschwindigkeit"},
-        {form->Edit9, "Endzeit Phase 2"},
-        {form->Edit22, "Endweg Phase 5"},
-        {form->ComboBox2, "Einheit des Anfangsweges"},
-        {form->ComboBox10, "Einheit des Endweges Phase 2"},
-        {form->ComboBox12, "Anzeigeeinheit der Anfangsgeschwindigkeit"},
-        {form->ComboBox50, "Anzeigeeinheit der Endgeschwindigkeit Phase 3"},
-        {form->ComboBox56, "Anzeigeeinheit der Endzeit Phase 5"},
-        {form->CheckBox1, "Phase 1 aktivieren"},
-        {form->CheckBox4, "Phase 4 aktivieren"},
-        {form->Button2, "Alles löschen"},
-        {form->Button3, "Diagramme zeichnen"},
-        {form->Memo1, "Fehler und Hinweise"},
-        {form->Imagevt, "v(t)-Diagramm"},
-        {form->Imageat, "a(t)-Diagramm"},
-        {form->Form2->Memo1, "Infotext zum Tachoplan"},
+        {field(kStartTimeField), "Anfangszeit"},
+        {field(kStartSpeedField), "Anfangsgeschwindigkeit"},
+        {field(endTimeField(2)), "Endzeit Phase 2"},
+        {field(endDistanceField(5)), "Endweg Phase 5"},
+        {unitBox(kStartDistanceField), "Einheit des Anfangsweges"},
+        {unitBox(endDistanceField(2)), "Einheit des Endweges Phase 2"},
+        {displayBox(0, ValueRow::Speed), "Anzeigeeinheit der Anfangsgeschwindigkeit"},
+        {displayBox(3, ValueRow::Speed), "Anzeigeeinheit der Endgeschwindigkeit Phase 3"},
+        {displayBox(5, ValueRow::Time), "Anzeigeeinheit der Endzeit Phase 5"},
+        {phaseSwitch(1), "Phase 1 aktivieren"},
+        {phaseSwitch(4), "Phase 4 aktivieren"},
+        {clearAllButton(), "Alles löschen"},
+        {drawButton(), "Diagramme zeichnen"},
+        {messageBox(), "Fehler und Hinweise"},
+        {velocityDiagram(), "v(t)-Diagramm"},
+        {accelerationDiagram(), "a(t)-Diagramm"},
+        {infoText(window->infoWindow()), "Infotext zum Tachoplan"},
     };
     for (const auto &s : samples)
         EXPECT_EQ(spokenName(s.widget), QString::fromUtf8(s.name)) << s.widget->objectName().toStdString();
@@ -136,7 +135,7 @@ TEST_F(Accessibility, EveryOperableControlHasItsOwnGermanName)
 
     // A unit box is named after what stands left of it: an input box after its
     // field, a display box after the value its label describes.
-    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QString name = spokenName(box);
         QString owner;
@@ -163,24 +162,24 @@ TEST_F(Accessibility, ValueLabelsSpeakTheirTextAndAreDescribedByWhatTheyShow)
         QLabel *label;
         const char *description;
     } samples[] = {
-        {form->Label40, "Berechnete Anfangszeit"},
-        {form->Label71, "Berechneter Anfangsweg"},
-        {form->Label85, "Berechnete Endzeit Phase 1"},
-        {form->Label92, "Berechnete Beschleunigung Phase 2"},
-        {form->Label99, "Berechnete Endgeschwindigkeit Phase 4"},
-        {form->Label104, "Berechnete Beschleunigung Phase 5"},
+        {value(0, ValueRow::Time), "Berechnete Anfangszeit"},
+        {value(0, ValueRow::Distance), "Berechneter Anfangsweg"},
+        {value(1, ValueRow::Time), "Berechnete Endzeit Phase 1"},
+        {value(2, ValueRow::Accel), "Berechnete Beschleunigung Phase 2"},
+        {value(4, ValueRow::Speed), "Berechnete Endgeschwindigkeit Phase 4"},
+        {value(5, ValueRow::Accel), "Berechnete Beschleunigung Phase 5"},
     };
     for (const auto &s : samples)
         EXPECT_EQ(descriptionOf(s.label), QString::fromUtf8(s.description)) << s.label->objectName().toStdString();
 
-    form->CheckBox1->setChecked(true);
-    berechnen({{form->Edit5, "10"}, {form->Edit6, "100"}});
-    form->ComboBox24->setEditText(QStringLiteral("km/h"));
-    ASSERT_EQ(form->Label88->text(), "2,0000 m/s²");
+    phaseSwitch(1)->setChecked(true);
+    berechnen({{field(endTimeField(1)), "10"}, {field(endDistanceField(1)), "100"}});
+    displayBox(1, ValueRow::Speed)->setEditText(QStringLiteral("km/h"));
+    ASSERT_EQ(value(1, ValueRow::Accel)->text(), "2,0000 m/s²");
 
     // A name set on a label would hide its text from assistive tools.
     QSet<QString> descriptions;
-    for (QLabel *label : form->findChildren<QLabel *>()) {
+    for (QLabel *label : window->findChildren<QLabel *>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_TRUE(label->accessibleName().isEmpty());
         EXPECT_EQ(nameOf(label), label->text());
@@ -194,9 +193,9 @@ TEST_F(Accessibility, ValueLabelsSpeakTheirTextAndAreDescribedByWhatTheyShow)
 
 TEST_F(Accessibility, UnreadableFieldIsAnnouncedLikeItsRedColour)
 {
-    QLineEdit *const fields[] = {form->Edit1, form->Edit2,  form->Edit3,  form->Edit5,  form->Edit6,
-                                 form->Edit9, form->Edit10, form->Edit13, form->Edit14, form->Edit17,
-                                 form->Edit18, form->Edit21, form->Edit22};
+    QList<QLineEdit *> fields;
+    for (int index = 0; index < motion::kInputFieldCount; ++index)
+        fields << field(index);
     const QColor red(255, 0, 0);
     const struct {
         const char *step;
@@ -212,10 +211,10 @@ TEST_F(Accessibility, UnreadableFieldIsAnnouncedLikeItsRedColour)
     for (const auto &s : steps) {
         SCOPED_TRACE(s.step);
         if (!std::exchange(opened, false))
-            berechnen({{form->Edit14, s.edit14}, {form->Edit1, s.edit1}});
-        EXPECT_EQ(descriptionOf(form->Edit14), s.announced14 ? kUnreadable : QString());
-        EXPECT_EQ(descriptionOf(form->Edit1), s.announced1 ? kUnreadable : QString());
-        EXPECT_EQ(nameOf(form->Edit14), "Endweg Phase 3");
+            berechnen({{field(endDistanceField(3)), s.edit14}, {field(kStartTimeField), s.edit1}});
+        EXPECT_EQ(descriptionOf(field(endDistanceField(3))), s.announced14 ? kUnreadable : QString());
+        EXPECT_EQ(descriptionOf(field(kStartTimeField)), s.announced1 ? kUnreadable : QString());
+        EXPECT_EQ(nameOf(field(endDistanceField(3))), "Endweg Phase 3");
         for (QLineEdit *field : fields)
             EXPECT_EQ(field->palette().color(QPalette::Base) == red, !descriptionOf(field).isEmpty())
                 << field->objectName().toStdString();
@@ -225,57 +224,54 @@ TEST_F(Accessibility, UnreadableFieldIsAnnouncedLikeItsRedColour)
 TEST_F(Accessibility, DiagramDescriptionsFollowWhatTheImagesShow)
 {
     const QString empty = qs(diagrams::emptyDiagramDescription());
-    for (ImageView *image : {form->Imagevt, form->Imageat}) {
+    for (ImageView *image : {velocityDiagram(), accelerationDiagram()}) {
         QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(image);
         ASSERT_NE(interface, nullptr);
         EXPECT_EQ(interface->role(), QAccessible::Graphic);
         EXPECT_EQ(descriptionOf(image), empty);
     }
-    EXPECT_NE(QAccessible::queryAccessibleInterface(form->Image1)->role(), QAccessible::Graphic)
+    EXPECT_NE(QAccessible::queryAccessibleInterface(backdrop())->role(), QAccessible::Graphic)
         << "the backdrop is no picture to describe";
 
     const auto drawn = [&empty](ImageView *image) { return descriptionOf(image) != empty; };
-    form->Button3->click(); // nothing computed: only the hint
-    EXPECT_FALSE(drawn(form->Imagevt));
+    drawButton()->click(); // nothing computed: only the hint
+    EXPECT_FALSE(drawn(velocityDiagram()));
 
-    form->CheckBox1->setChecked(true);
-    berechnen({{form->Edit5, "10"}, {form->Edit6, "100"}});
-    form->Button3->click();
-    EXPECT_TRUE(descriptionOf(form->Imagevt).contains("Ende von Phase 1 bei 10,0000 s: 20,0000 m/s."));
-    EXPECT_TRUE(descriptionOf(form->Imageat).contains("Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s²."));
-    motion::MotionState state = form->motionState();
-    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    const diagrams::DrawnDiagrams core = diagrams::drawDiagrams(state, velocity, acceleration);
-    EXPECT_EQ(descriptionOf(form->Imagevt), qs(diagrams::diagramDescription(core.velocity, motion::kGermanSeparators)));
+    phaseSwitch(1)->setChecked(true);
+    berechnen({{field(endTimeField(1)), "10"}, {field(endDistanceField(1)), "100"}});
+    drawButton()->click();
+    EXPECT_EQ(descriptionOf(velocityDiagram()), "Geschwindigkeit über der Zeit. Anfang bei 0,0000 s: 0,0000 m/s. "
+                                                "Ende von Phase 1 bei 10,0000 s: 20,0000 m/s.");
+    EXPECT_EQ(descriptionOf(accelerationDiagram()), "Beschleunigung über der Zeit, in jeder Phase gleichbleibend. "
+                                                    "Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s².");
 
     const struct {
         const char *command;
         QPushButton *button;
-    } clearing[] = {{"Diagramme löschen", form->Button4}, {"Alles Löschen", form->Button2}};
+    } clearing[] = {{"Diagramme löschen", clearDiagramsButton()}, {"Alles Löschen", clearAllButton()}};
     for (const auto &c : clearing) {
         SCOPED_TRACE(c.command);
-        form->CheckBox1->setChecked(true);
-        berechnen({{form->Edit5, "10"}, {form->Edit6, "100"}});
-        form->Button3->click();
-        ASSERT_TRUE(drawn(form->Imagevt) && drawn(form->Imageat));
+        phaseSwitch(1)->setChecked(true);
+        berechnen({{field(endTimeField(1)), "10"}, {field(endDistanceField(1)), "100"}});
+        drawButton()->click();
+        ASSERT_TRUE(drawn(velocityDiagram()) && drawn(accelerationDiagram()));
         c.button->click();
-        EXPECT_EQ(descriptionOf(form->Imagevt), empty);
-        EXPECT_EQ(descriptionOf(form->Imageat), empty);
+        EXPECT_EQ(descriptionOf(velocityDiagram()), empty);
+        EXPECT_EQ(descriptionOf(accelerationDiagram()), empty);
     }
 }
 
 TEST(AccessibilitySeparators, DiagramDescriptionUsesTheWindowsSeparators)
 {
-    TForm1 form(motion::kEnglishSeparators);
-    form.show();
-    form.CheckBox1->setChecked(true);
-    form.Edit5->setText(QStringLiteral("1000"));
-    form.Edit6->setText(QStringLiteral("100000"));
-    form.Button1->click();
-    form.Button3->click();
-    EXPECT_TRUE(descriptionOf(form.Imagevt).contains("Ende von Phase 1 bei 1,000.0000 s: 200.0000 m/s."))
-        << descriptionOf(form.Imagevt).toStdString();
+    MainWindow window(motion::kEnglishSeparators);
+    window.show();
+    phaseSwitch(window, 1)->setChecked(true);
+    inputField(window, endTimeField(1))->setText(QStringLiteral("1000"));
+    inputField(window, endDistanceField(1))->setText(QStringLiteral("100000"));
+    calculateButton(window)->click();
+    drawButton(window)->click();
+    EXPECT_TRUE(descriptionOf(velocityDiagram(window)).contains("Ende von Phase 1 bei 1,000.0000 s: 200.0000 m/s."))
+        << descriptionOf(velocityDiagram(window)).toStdString();
 }
 
 TEST_F(Accessibility, TabAlwaysLeavesTheTextBoxes)
@@ -286,31 +282,31 @@ TEST_F(Accessibility, TabAlwaysLeavesTheTextBoxes)
             return widget->parentWidget();
         return widget;
     };
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Button3->click(); // the message box holds text
-    form->Memo1->setFocus();
-    QTest::keyClick(form->Memo1, Qt::Key_Tab);
-    EXPECT_EQ(focused(), form->Button3);
-    form->Memo1->setFocus();
-    QTest::keyClick(form->Memo1, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), form->ComboBox58);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    drawButton()->click(); // the message box holds text
+    messageBox()->setFocus();
+    QTest::keyClick(messageBox(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), drawButton());
+    messageBox()->setFocus();
+    QTest::keyClick(messageBox(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), displayBox(5, ValueRow::Speed));
 
-    TForm2 *info = form->Form2.get();
-    form->Inofensterffnen1->trigger();
+    InfoWindow *info = &window->infoWindow();
+    menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
     QApplication::setActiveWindow(info);
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));
-    info->Memo1->setFocus();
+    infoText(*info)->setFocus();
     const struct {
         Qt::Key key;
         QWidget *from, *to;
-    } moves[] = {{Qt::Key_Tab, info->Memo1, info->Button1},
-                 {Qt::Key_Tab, info->Button1, info->Memo1},
-                 {Qt::Key_Backtab, info->Memo1, info->Button1}};
+    } moves[] = {{Qt::Key_Tab, infoText(*info), infoCloseButton(*info)},
+                 {Qt::Key_Tab, infoCloseButton(*info), infoText(*info)},
+                 {Qt::Key_Backtab, infoText(*info), infoCloseButton(*info)}};
     for (const auto &m : moves) {
         ASSERT_EQ(focused(), m.from);
         QTest::keyClick(m.from, m.key);
         EXPECT_EQ(focused(), m.to) << m.from->objectName().toStdString() << " " << m.key;
     }
-    EXPECT_EQ(info->Memo1->toPlainText().count(QLatin1Char('\t')), 0);
+    EXPECT_EQ(infoText(*info)->toPlainText().count(QLatin1Char('\t')), 0);
 }

@@ -6,7 +6,7 @@
 #include "openwindow.h"
 #include "qtprinters.h"
 #include "texts.h"
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,15 +41,18 @@ struct Calculation : OpenedWindow {
         type(distance, s);
     }
 
-    void clickBerechnen() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void clickBerechnen() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
 
     QStringList valueTexts() const
     {
         QStringList texts;
-        for (QLabel *label : {form->Label40, form->Label71, form->Label73, form->Label85, form->Label86,
-                              form->Label87, form->Label88, form->Label89, form->Label92, form->Label103,
-                              form->Label104})
-            texts << label->text();
+        const std::pair<int, ValueRow> shown[] = {
+            {0, ValueRow::Time},  {0, ValueRow::Distance}, {0, ValueRow::Speed}, {1, ValueRow::Time},
+            {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Accel}, {2, ValueRow::Time},
+            {2, ValueRow::Accel}, {5, ValueRow::Speed},    {5, ValueRow::Accel},
+        };
+        for (const auto &[point, row] : shown)
+            texts << value(point, row)->text();
         return texts;
     }
 };
@@ -58,50 +61,51 @@ struct Calculation : OpenedWindow {
 
 TEST_F(Calculation, TypedPhasesFillTheValueTable)
 {
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "10", "100");
-    enterPhase(form->CheckBox2, form->Edit9, form->Edit10, "20", "300");
-    enterPhase(form->CheckBox3, form->Edit13, form->Edit14, "30", "450");
-    enterPhase(form->CheckBox4, form->Edit17, form->Edit18, "40", "500");
-    enterPhase(form->CheckBox5, form->Edit21, form->Edit22, "50", "500");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "10", "100");
+    enterPhase(phaseSwitch(2), field(endTimeField(2)), field(endDistanceField(2)), "20", "300");
+    enterPhase(phaseSwitch(3), field(endTimeField(3)), field(endDistanceField(3)), "30", "450");
+    enterPhase(phaseSwitch(4), field(endTimeField(4)), field(endDistanceField(4)), "40", "500");
+    enterPhase(phaseSwitch(5), field(endTimeField(5)), field(endDistanceField(5)), "50", "500");
     clickBerechnen();
 
-    EXPECT_EQ(form->Memo1->toPlainText(), "");
+    EXPECT_EQ(messageBox()->toPlainText(), "");
     EXPECT_EQ(valueTexts(), QStringList({"0,0000 s", "0,0000 m", "0,0000 m/s", "10,0000 s", "100,0000 m",
                                          "20,0000 m/s", "2,0000 m/s²", "20,0000 s", "0,0000 m/s²",
                                          "0,0000 m/s", "0,0000 m/s²"}));
-    EXPECT_EQ(form->Label96->text(), "-1,0000 m/s²");
-    EXPECT_EQ(form->Label86->width(), form->Label86->sizeHint().width()) << "labels fit their text";
+    EXPECT_EQ(value(3, ValueRow::Accel)->text(), "-1,0000 m/s²");
+    EXPECT_EQ(value(1, ValueRow::Distance)->width(), value(1, ValueRow::Distance)->sizeHint().width())
+        << "labels fit their text";
 
     // Hours and kilometres for phase 1 through its unit boxes.
-    chooseUnit(form->ComboBox5, "h");
-    chooseUnit(form->ComboBox6, "km");
-    type(form->Edit5, "0,5");
-    type(form->Edit6, "1,5");
-    type(form->Edit9, "4000");
+    chooseUnit(unitBox(endTimeField(1)), "h");
+    chooseUnit(unitBox(endDistanceField(1)), "km");
+    type(field(endTimeField(1)), "0,5");
+    type(field(endDistanceField(1)), "1,5");
+    type(field(endTimeField(2)), "4000");
     clickBerechnen();
-    EXPECT_EQ(form->Label85->text(), "1.800,0000 s");
-    EXPECT_EQ(form->Label86->text(), "1.500,0000 m");
-    EXPECT_EQ(form->motionState().Time[1], 1800);
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "1.800,0000 s");
+    EXPECT_EQ(value(1, ValueRow::Distance)->text(), "1.500,0000 m");
+    EXPECT_EQ(window->motionState().Time[1], 1800);
 }
 
 TEST_F(Calculation, MessagesOfReadingAndChecksInOrder)
 {
-    type(form->Edit1, "-1");
-    type(form->Edit2, "x");
-    type(form->Edit3, "y");
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "5", "");
+    type(field(kStartTimeField), "-1");
+    type(field(kStartDistanceField), "x");
+    type(field(kStartSpeedField), "y");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "5", "");
     clickBerechnen();
-    EXPECT_EQ(form->Memo1->toPlainText().split('\n'),
+    EXPECT_EQ(messageBox()->toPlainText().split('\n'),
               QStringList({"Falsche Eingabe des Anfangsweges.", "Falsche Eingabe der Anfangsgeschwindigkeit.",
                            "Die Anfangszeit ist negativ. Die Anfangszeit muss mindestens 0 sein."}));
-    EXPECT_EQ(form->Label40->text(), "-1,0000 s") << "the value table is still rewritten";
+    EXPECT_EQ(value(0, ValueRow::Time)->text(), "-1,0000 s") << "the value table is still rewritten";
 }
 
 TEST_F(Calculation, OverflowInAConversionStopsTheClick)
 {
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "1E305", "1");
-    chooseUnit(form->ComboBox5, "h");
-    type(form->Edit1, "");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "1E305", "1");
+    chooseUnit(unitBox(endTimeField(1)), "h");
+    type(field(kStartTimeField), "");
 
     const SeenMessageBox seen = answerMessageBox([this] { clickBerechnen(); });
     EXPECT_TRUE(seen.shown);
@@ -110,99 +114,103 @@ TEST_F(Calculation, OverflowInAConversionStopsTheClick)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
 
     // The reading's message stands; nothing after the overflow ran.
-    EXPECT_EQ(form->Memo1->toPlainText(), "Fehlende Anfangszeit.");
-    EXPECT_EQ(form->motionState().Time[1], 0);
-    EXPECT_EQ(form->motionState().Distance[1], 0);
-    EXPECT_FALSE(form->motionState().PhaseReady[1]);
-    EXPECT_EQ(form->Label85->text(), "0,0000 s");
+    EXPECT_EQ(messageBox()->toPlainText(), "Fehlende Anfangszeit.");
+    EXPECT_EQ(window->motionState().Time[1], 0);
+    EXPECT_EQ(window->motionState().Distance[1], 0);
+    EXPECT_FALSE(window->motionState().PhaseReady[1]);
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "0,0000 s");
 
     // The program goes on normally.
-    chooseUnit(form->ComboBox5, "s");
-    type(form->Edit1, "0");
+    chooseUnit(unitBox(endTimeField(1)), "s");
+    type(field(kStartTimeField), "0");
     clickBerechnen();
-    EXPECT_EQ(form->Label85->text(), "1E0305 s");
-    EXPECT_TRUE(form->motionState().PhaseReady[1]);
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "1E0305 s");
+    EXPECT_TRUE(window->motionState().PhaseReady[1]);
 }
 
 TEST_F(Calculation, OverflowInAPhaseResultKeepsTheTable)
 {
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "1E-200", "1E200");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "1E-200", "1E200");
     const SeenMessageBox seen = answerMessageBox([this] { clickBerechnen(); });
     EXPECT_EQ(seen.text, "Gleitkommaüberlauf.");
-    EXPECT_EQ(form->motionState().Time[1], 1e-200);
-    EXPECT_EQ(form->motionState().Accel[1], 0);
-    EXPECT_EQ(form->Label85->text(), "0,0000 s") << "the value table is not rewritten";
+    EXPECT_EQ(window->motionState().Time[1], 1e-200);
+    EXPECT_EQ(window->motionState().Accel[1], 0);
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "0,0000 s") << "the value table is not rewritten";
 }
 
 TEST_F(Calculation, DisplayUnitsRewriteTheirLabelOnly)
 {
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "5400", "100");
-    type(form->Edit3, "10");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "5400", "100");
+    type(field(kStartSpeedField), "10");
     clickBerechnen();
 
-    chooseUnit(form->ComboBox16, "h");
-    EXPECT_EQ(form->Label85->text(), "1,5000 h");
-    chooseUnit(form->ComboBox12, "km/h");
-    EXPECT_EQ(form->Label73->text(), "36,0000 km/h");
-    form->ComboBox12->setCurrentIndex(0); // picked from the list
-    EXPECT_EQ(form->Label73->text(), "10,0000 m/s");
-    chooseUnit(form->ComboBox16, "S");
-    EXPECT_EQ(form->Label85->text(), "1,5000 h");
-    chooseUnit(form->ComboBox16, "s");
-    EXPECT_EQ(form->Label85->text(), "5.400,0000 s") << "four significant digits";
-    EXPECT_EQ(form->Label86->text(), "100,0000 m");
+    chooseUnit(displayBox(1, ValueRow::Time), "h");
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "1,5000 h");
+    chooseUnit(displayBox(0, ValueRow::Speed), "km/h");
+    EXPECT_EQ(value(0, ValueRow::Speed)->text(), "36,0000 km/h");
+    displayBox(0, ValueRow::Speed)->setCurrentIndex(0); // picked from the list
+    EXPECT_EQ(value(0, ValueRow::Speed)->text(), "10,0000 m/s");
+    chooseUnit(displayBox(1, ValueRow::Time), "S");
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "1,5000 h");
+    chooseUnit(displayBox(1, ValueRow::Time), "s");
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "5.400,0000 s") << "four significant digits";
+    EXPECT_EQ(value(1, ValueRow::Distance)->text(), "100,0000 m");
 
     // "Berechnen" writes base units whatever the boxes show.
-    chooseUnit(form->ComboBox16, "h");
+    chooseUnit(displayBox(1, ValueRow::Time), "h");
     clickBerechnen();
-    EXPECT_EQ(form->Label85->text(), "5.400,0000 s");
-    EXPECT_EQ(form->ComboBox16->currentText(), "h");
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "5.400,0000 s");
+    EXPECT_EQ(displayBox(1, ValueRow::Time)->currentText(), "h");
 }
 
 TEST_F(Calculation, StartUnitsCarryOverToThePhases)
 {
-    chooseUnit(form->ComboBox1, "h");
-    for (QComboBox *box : {form->ComboBox5, form->ComboBox9, form->ComboBox13, form->ComboBox17, form->ComboBox21})
+    chooseUnit(unitBox(kStartTimeField), "h");
+    for (int k = 1; k <= 5; ++k) {
+        QComboBox *box = unitBox(endTimeField(k));
         EXPECT_EQ(box->currentText(), "h") << box->objectName().toStdString();
-    chooseUnit(form->ComboBox9, "s");
-    EXPECT_EQ(form->ComboBox5->currentText(), "h");
-    EXPECT_EQ(form->ComboBox13->currentText(), "h");
+    }
+    chooseUnit(unitBox(endTimeField(2)), "s");
+    EXPECT_EQ(unitBox(endTimeField(1))->currentText(), "h");
+    EXPECT_EQ(unitBox(endTimeField(3))->currentText(), "h");
 
-    chooseUnit(form->ComboBox2, "xy");
-    for (QComboBox *box : {form->ComboBox6, form->ComboBox10, form->ComboBox14, form->ComboBox18, form->ComboBox22})
+    chooseUnit(unitBox(kStartDistanceField), "xy");
+    for (int k = 1; k <= 5; ++k) {
+        QComboBox *box = unitBox(endDistanceField(k));
         EXPECT_EQ(box->currentText(), "xy") << box->objectName().toStdString();
+    }
 
-    chooseUnit(form->ComboBox3, "km/h");
-    EXPECT_EQ(form->ComboBox9->currentText(), "s");
-    EXPECT_EQ(form->Label85->text(), "0,0000 s") << "nothing is recomputed";
+    chooseUnit(unitBox(kStartSpeedField), "km/h");
+    EXPECT_EQ(unitBox(endTimeField(2))->currentText(), "s");
+    EXPECT_EQ(value(1, ValueRow::Time)->text(), "0,0000 s") << "nothing is recomputed";
 }
 
 TEST_F(Calculation, ResetReturnsToABlankExercise)
 {
-    enterPhase(form->CheckBox1, form->Edit5, form->Edit6, "10", "100");
-    enterPhase(form->CheckBox3, form->Edit13, form->Edit14, "10x", "100");
-    type(form->Edit2, "");
-    chooseUnit(form->ComboBox20, "km");
+    enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "10", "100");
+    enterPhase(phaseSwitch(3), field(endTimeField(3)), field(endDistanceField(3)), "10x", "100");
+    type(field(kStartDistanceField), "");
+    chooseUnit(displayBox(1, ValueRow::Distance), "km");
     clickBerechnen();
-    ASSERT_FALSE(form->Memo1->toPlainText().isEmpty());
+    ASSERT_FALSE(messageBox()->toPlainText().isEmpty());
     const QColor red(255, 0, 0);
-    ASSERT_EQ(form->Edit13->palette().color(QPalette::Base), red);
+    ASSERT_EQ(field(endTimeField(3))->palette().color(QPalette::Base), red);
 
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        EXPECT_EQ(form->Memo1->toPlainText(), "");
-        EXPECT_EQ(form->motionState().MessageCount, 0);
-        for (QCheckBox *box : {form->CheckBox1, form->CheckBox3})
+        QTest::mouseClick(clearAllButton(), Qt::LeftButton);
+        EXPECT_EQ(messageBox()->toPlainText(), "");
+        EXPECT_EQ(window->motionState().MessageCount, 0);
+        for (QCheckBox *box : {phaseSwitch(1), phaseSwitch(3)})
             EXPECT_FALSE(box->isChecked());
-        EXPECT_EQ(form->Edit1->text(), "0");
-        EXPECT_EQ(form->Edit2->text(), "0");
-        EXPECT_EQ(form->Edit5->text(), "");
-        EXPECT_EQ(form->Edit13->palette().color(QPalette::Base), red) << "colours stay";
-        EXPECT_EQ(form->ComboBox20->currentText(), "km") << "unit boxes stay";
+        EXPECT_EQ(field(kStartTimeField)->text(), "0");
+        EXPECT_EQ(field(kStartDistanceField)->text(), "0");
+        EXPECT_EQ(field(endTimeField(1))->text(), "");
+        EXPECT_EQ(field(endTimeField(3))->palette().color(QPalette::Base), red) << "colours stay";
+        EXPECT_EQ(displayBox(1, ValueRow::Distance)->currentText(), "km") << "unit boxes stay";
         EXPECT_EQ(valueTexts(), QStringList({"0,0000 s", "0,0000 m", "0,0000 m/s", "0,0000 s", "0,0000 m",
                                              "0,0000 m/s", "0,0000 m/s²", "0,0000 s", "0,0000 m/s²",
                                              "0,0000 m/s", "0,0000 m/s²"}));
-        const motion::MotionState &state = form->motionState();
+        const motion::MotionState &state = window->motionState();
         EXPECT_EQ(state.Time[1], 0);
         EXPECT_EQ(state.Accel[1], 0);
         EXPECT_FALSE(state.PhaseReady[1]);
@@ -210,7 +218,7 @@ TEST_F(Calculation, ResetReturnsToABlankExercise)
         EXPECT_EQ(state.DistancePresent[0], 0);
     }
     // The label follows its box again when the box changes.
-    chooseUnit(form->ComboBox20, "m");
-    chooseUnit(form->ComboBox20, "km");
-    EXPECT_EQ(form->Label86->text(), "0,0000 km");
+    chooseUnit(displayBox(1, ValueRow::Distance), "m");
+    chooseUnit(displayBox(1, ValueRow::Distance), "km");
+    EXPECT_EQ(value(1, ValueRow::Distance)->text(), "0,0000 km");
 }

@@ -7,7 +7,8 @@
 
 #include "imageview.h"
 #include "qtprinters.h"
-#include "unit1.h"
+#include "mainwindow.h"
+#include "windowparts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,22 +32,25 @@ namespace {
 // of 1 and exits.
 constexpr std::string_view kPrintLayoutAt96Dpi = "--print-layout-at-96-dpi";
 
-std::unique_ptr<TForm1> openWindow()
+std::unique_ptr<MainWindow> openWindow()
 {
-    auto form = std::make_unique<TForm1>(motion::kGermanSeparators);
-    form->showMaximized();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    auto window = std::make_unique<MainWindow>(motion::kGermanSeparators);
+    window->showMaximized();
+    if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    return form;
+    return window;
 }
 
-QWidget *content(const TForm1 &form) { return form.findChild<QWidget *>(QStringLiteral("ClientContent")); }
+QWidget *content(const MainWindow &window)
+{
+    return window.findChild<QWidget *>(QLatin1String(widgetname::kClientContent));
+}
 
 // Every visible widget on the scrolled content, Qt's own parts of the controls
 // included, with its place on the content and its size, in logical pixels.
-QStringList layoutOf(const TForm1 &form)
+QStringList layoutOf(const MainWindow &window)
 {
-    const QWidget *surface = content(form);
+    const QWidget *surface = content(window);
     QStringList layout;
     for (const QWidget *widget : surface->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(surface))
@@ -89,12 +93,12 @@ bool madeOfDoublePixels(const QImage &image)
 }
 
 struct DoubleDensity : testing::Test {
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override
     {
-        form = openWindow();
-        ASSERT_NE(form, nullptr);
+        window = openWindow();
+        ASSERT_NE(window, nullptr);
     }
 };
 
@@ -102,30 +106,35 @@ struct DoubleDensity : testing::Test {
 
 TEST_F(DoubleDensity, LaysOutAsAt96Dpi)
 {
-    EXPECT_EQ(form->devicePixelRatio(), 2);
-    EXPECT_EQ(form->Imagevt->devicePixelRatio(), 2);
+    EXPECT_EQ(window->devicePixelRatio(), 2);
+    EXPECT_EQ(velocityDiagram(*window)->devicePixelRatio(), 2);
 
     const QStringList reference = layoutAt96Dpi();
     ASSERT_FALSE(reference.isEmpty()) << "the reference run at ratio 1 failed";
-    EXPECT_EQ(layoutOf(*form), reference);
+    EXPECT_EQ(layoutOf(*window), reference);
 
     // And that is the layout of the table, 10 pixels down on the content.
     const struct {
         QWidget *widget;
         QRect listed;
     } places[] = {
-        {form->Edit1, {32, 46, 57, 21}},     {form->ComboBox53, {776, 230, 49, 21}},
-        {form->CheckBox5, {880, 6, 89, 17}}, {form->Button4, {520, 134, 121, 25}},
-        {form->Memo1, {8, 326, 997, 73}},    {form->Imagevt, {4, 430, 1000, 230}},
+        {inputField(*window, kStartTimeField), {32, 46, 57, 21}},
+        {displayUnitBox(*window, 4, ValueRow::Distance), {776, 230, 49, 21}},
+        {phaseSwitch(*window, 5), {880, 6, 89, 17}},
+        {clearDiagramsButton(*window), {520, 134, 121, 25}},
+        {messageBox(*window), {8, 326, 997, 73}},
+        {velocityDiagram(*window), {4, 430, 1000, 230}},
     };
     for (const auto &p : places)
-        EXPECT_EQ(QRect(p.widget->mapTo(content(*form), QPoint(0, 0)), p.widget->size()), p.listed.translated(0, 10))
+        EXPECT_EQ(QRect(p.widget->mapTo(content(*window), QPoint(0, 0)), p.widget->size()), p.listed.translated(0, 10))
             << p.widget->objectName().toStdString();
 }
 
 TEST_F(DoubleDensity, TextIsDrawnAtTheDevicesResolution)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *>{form->Label28, form->Label88, form->Button1}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{part<QLabel>(*window, "velocityTitle"),
+                                                            valueLabel(*window, 1, ValueRow::Accel),
+                                                            calculateButton(*window)}) {
         SCOPED_TRACE(widget->objectName().toStdString());
         const QImage picture = widget->grab().toImage();
         EXPECT_EQ(picture.size(), widget->size() * 2);
@@ -135,19 +144,19 @@ TEST_F(DoubleDensity, TextIsDrawnAtTheDevicesResolution)
 
 TEST_F(DoubleDensity, DiagramPixelsBecomeSharpDoubleBlocks)
 {
-    form->CheckBox1->setChecked(true);
-    form->CheckBox2->setChecked(true);
-    form->Edit5->setText(QStringLiteral("10"));
-    form->Edit6->setText(QStringLiteral("100"));
-    form->Edit9->setText(QStringLiteral("25"));
-    form->Edit10->setText(QStringLiteral("250"));
-    form->Button1->click();
-    form->Button3->click();
+    phaseSwitch(*window, 1)->setChecked(true);
+    phaseSwitch(*window, 2)->setChecked(true);
+    inputField(*window, endTimeField(1))->setText(QStringLiteral("10"));
+    inputField(*window, endDistanceField(1))->setText(QStringLiteral("100"));
+    inputField(*window, endTimeField(2))->setText(QStringLiteral("25"));
+    inputField(*window, endDistanceField(2))->setText(QStringLiteral("250"));
+    calculateButton(*window)->click();
+    drawButton(*window)->click();
 
-    for (ImageView *view : {form->Imagevt, form->Imageat}) {
+    for (ImageView *view : {velocityDiagram(*window), accelerationDiagram(*window)}) {
         SCOPED_TRACE(view->objectName().toStdString());
         const diagrams::Canvas &canvas =
-            view == form->Imagevt ? form->velocityCanvas() : form->accelerationCanvas();
+            view == velocityDiagram(*window) ? window->velocityCanvas() : window->accelerationCanvas();
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), QSize(2000, 460));
         EXPECT_EQ(shown.pixelColor(0, 100), QColor(Qt::black)) << "the frame's column 0";
@@ -174,10 +183,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
 
     if (printLayout) {
-        const std::unique_ptr<TForm1> form = openWindow();
-        if (!form)
+        const std::unique_ptr<MainWindow> window = openWindow();
+        if (!window)
             return 1;
-        std::fputs(qPrintable(layoutOf(*form).join(QLatin1Char('\n'))), stdout);
+        std::fputs(qPrintable(layoutOf(*window).join(QLatin1Char('\n'))), stdout);
         return 0;
     }
     testing::InitGoogleTest(&argc, argv);

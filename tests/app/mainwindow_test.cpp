@@ -5,8 +5,7 @@
 #include "qtext.h"
 #include "qtprinters.h"
 #include "texts.h"
-#include "unit1.h"
-#include "valuelabels.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,17 +26,9 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-// The opened window, with ways to find and type into its controls.
+// The opened window, with ways to type into its controls.
 struct OpenWindow : OpenedWindow {
-    template <typename W>
-    W *control(const char *name) const
-    {
-        W *widget = form->findChild<W *>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QColor windowColour() const { return QApplication::palette(form->Edit1).color(QPalette::Base); }
+    QColor windowColour() const { return QApplication::palette(field(kStartTimeField)).color(QPalette::Base); }
 
     void type(QLineEdit *field, const QString &text)
     {
@@ -45,11 +36,11 @@ struct OpenWindow : OpenedWindow {
         QTest::keyClicks(field, text);
     }
 
-    void clickBerechnen() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void clickBerechnen() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
 
     QStringList memoLines() const
     {
-        const QString text = form->Memo1->toPlainText();
+        const QString text = messageBox()->toPlainText();
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
 };
@@ -66,22 +57,23 @@ QWidget *tabStop(QWidget *widget)
 
 TEST_F(OpenWindow, ShowsItsStartingContents)
 {
-    EXPECT_EQ(form->windowTitle(), "Tachoplan");
-    EXPECT_TRUE(form->isMaximized());
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_EQ(window->windowTitle(), "Tachoplan");
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(QApplication::focusWidget(), field(kStartTimeField));
 
-    for (const char *name : {"Edit1", "Edit2", "Edit3"})
-        EXPECT_EQ(control<QLineEdit>(name)->text(), "0") << name;
-    for (const char *name : {"Edit5", "Edit6", "Edit9", "Edit10", "Edit13", "Edit14", "Edit17", "Edit18",
-                             "Edit21", "Edit22"})
-        EXPECT_EQ(control<QLineEdit>(name)->text(), "") << name;
+    for (const int index : {kStartTimeField, kStartDistanceField, kStartSpeedField})
+        EXPECT_EQ(field(index)->text(), "0") << index;
     for (int k = 1; k <= 5; ++k) {
-        QCheckBox *box = control<QCheckBox>(qPrintable(QStringLiteral("CheckBox%1").arg(k)));
+        EXPECT_EQ(field(endTimeField(k))->text(), "") << k;
+        EXPECT_EQ(field(endDistanceField(k))->text(), "") << k;
+    }
+    for (int k = 1; k <= 5; ++k) {
+        QCheckBox *box = phaseSwitch(k);
         EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(box->text(), QStringLiteral("Phase %1").arg(k));
     }
 
-    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
     EXPECT_EQ(boxes.size(), 13 + 18);
     for (QComboBox *box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -90,32 +82,36 @@ TEST_F(OpenWindow, ShowsItsStartingContents)
         EXPECT_EQ(box->currentText(), box->itemText(0));
         EXPECT_TRUE(box->itemText(0) == "s" || box->itemText(0) == "m" || box->itemText(0) == "m/s");
     }
-    EXPECT_EQ(form->ComboBox3->itemText(1), "km/h");
-    EXPECT_EQ(form->ComboBox21->itemText(1), "h");
-    EXPECT_EQ(form->ComboBox57->itemText(1), "km");
+    EXPECT_EQ(unitBox(kStartSpeedField)->itemText(1), "km/h");
+    EXPECT_EQ(unitBox(endTimeField(5))->itemText(1), "h");
+    EXPECT_EQ(displayBox(5, ValueRow::Distance)->itemText(1), "km");
 
     const struct {
         const char *label;
         std::string_view text;
-    } values[] = {{"Label40", motion::text::kZeroTime},   {"Label71", motion::text::kZeroDistance},
-                  {"Label73", motion::text::kZeroSpeed},  {"Label85", motion::text::kZeroTime},
-                  {"Label88", motion::text::kZeroAccel},  {"Label99", motion::text::kZeroSpeed},
-                  {"Label102", motion::text::kZeroDistance}, {"Label104", motion::text::kZeroAccel}};
+    } values[] = {{"startTimeValue", motion::text::kZeroTime},
+                  {"startDistanceValue", motion::text::kZeroDistance},
+                  {"startSpeedValue", motion::text::kZeroSpeed},
+                  {"endTimeValue1", motion::text::kZeroTime},
+                  {"accelerationValue1", motion::text::kZeroAccel},
+                  {"endSpeedValue4", motion::text::kZeroSpeed},
+                  {"endDistanceValue5", motion::text::kZeroDistance},
+                  {"accelerationValue5", motion::text::kZeroAccel}};
     for (const auto &v : values)
-        EXPECT_EQ(control<QLabel>(v.label)->text(), qs(v.text)) << v.label;
-    EXPECT_EQ(control<QLabel>("Label54")->text(),
+        EXPECT_EQ(part<QLabel>(*window, v.label)->text(), qs(v.text)) << v.label;
+    EXPECT_EQ(part<QLabel>(*window, "phaseHint2")->text(),
               "\"Phase ...\" gesetzt werden. Dadurch wird die Phase aktiviert");
-    EXPECT_EQ(control<QPushButton>("Button4")->text(), "Diagramme löschen");
+    EXPECT_EQ(part<QPushButton>(*window, "clearDiagramsButton")->text(), "Diagramme löschen");
 
-    EXPECT_TRUE(form->Memo1->isReadOnly());
-    EXPECT_EQ(form->Memo1->toPlainText(), "");
-    EXPECT_EQ(form->messages().lineCount(), 1);
-    EXPECT_EQ(form->messages().line(0), "");
+    EXPECT_TRUE(messageBox()->isReadOnly());
+    EXPECT_EQ(messageBox()->toPlainText(), "");
+    EXPECT_EQ(window->messages().lineCount(), 1);
+    EXPECT_EQ(window->messages().line(0), "");
 }
 
 TEST_F(OpenWindow, ControlsStandAtTheirPlacesInTheScrolledView)
 {
-    auto *area = control<QScrollArea>("ClientArea");
+    auto *area = part<QScrollArea>(*window, "clientArea");
     QScrollBar *vertical = area->verticalScrollBar();
     ASSERT_GT(vertical->maximum(), 10) << "the offscreen screen is smaller than the content";
     EXPECT_EQ(vertical->value(), 10);
@@ -126,31 +122,38 @@ TEST_F(OpenWindow, ControlsStandAtTheirPlacesInTheScrolledView)
         const char *name;
         QRect listed; // relative to the client area scrolled down by 10
     } places[] = {
-        {"Edit1", {32, 46, 57, 21}},        {"ComboBox22", {936, 70, 49, 21}},
-        {"ComboBox53", {776, 230, 49, 21}}, {"CheckBox5", {880, 6, 89, 17}},
-        {"Button4", {520, 134, 121, 25}},   {"Memo1", {8, 326, 997, 73}},
-        {"Imageat", {4, 694, 1000, 230}},   {"Image1", {0, -18, 1001, 321}},
+        {"startTimeField", {32, 46, 57, 21}},          {"endDistanceUnitBox5", {936, 70, 49, 21}},
+        {"endDistanceDisplayBox4", {776, 230, 49, 21}}, {"phaseSwitch5", {880, 6, 89, 17}},
+        {"clearDiagramsButton", {520, 134, 121, 25}},   {"messageBox", {8, 326, 997, 73}},
+        {"accelerationDiagram", {4, 694, 1000, 230}},   {"backdrop", {0, -18, 1001, 321}},
     };
     for (const auto &p : places) {
-        QWidget *widget = control<QWidget>(p.name);
+        QWidget *widget = part<QWidget>(*window, p.name);
         const QRect inViewport(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
         EXPECT_EQ(inViewport, p.listed) << p.name;
     }
-    EXPECT_EQ(control<QLabel>("Label88")->pos(), QPoint(200, 288));
-    EXPECT_EQ(control<QLabel>("Label30")->autoFillBackground(), false);
-    EXPECT_EQ(control<QLabel>("Label27")->font().pixelSize(), 16);
-    EXPECT_TRUE(control<QLabel>("Label27")->font().underline());
+    EXPECT_EQ(part<QLabel>(*window, "accelerationValue1")->pos(), QPoint(200, 288));
+    EXPECT_EQ(part<QLabel>(*window, "velocityAxisLetter")->autoFillBackground(), false);
+    EXPECT_EQ(part<QLabel>(*window, "inputTableTitle")->font().pixelSize(), 16);
+    EXPECT_TRUE(part<QLabel>(*window, "inputTableTitle")->font().underline());
 }
 
 TEST_F(OpenWindow, TabVisitsTheControlsInOrder)
 {
     const QStringList expected = QStringLiteral(
-        "Edit1 Edit2 Edit3 Edit5 Edit6 Edit9 Edit10 Edit13 Edit14 Edit17 Edit18 Edit21 Edit22 "
-        "ComboBox1 ComboBox2 ComboBox3 ComboBox5 ComboBox6 ComboBox9 ComboBox10 ComboBox13 ComboBox14 "
-        "ComboBox17 ComboBox18 ComboBox21 ComboBox22 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 "
-        "Button1 Button2 ComboBox4 ComboBox8 ComboBox12 ComboBox16 ComboBox20 ComboBox24 ComboBox32 "
-        "ComboBox36 ComboBox40 ComboBox48 ComboBox49 ComboBox50 ComboBox52 ComboBox53 ComboBox54 "
-        "ComboBox56 ComboBox57 ComboBox58 Memo1 Button3 Button4 Edit1").split(QLatin1Char(' '));
+        "startTimeField startDistanceField startSpeedField endTimeField1 endDistanceField1 endTimeField2 "
+        "endDistanceField2 endTimeField3 endDistanceField3 endTimeField4 endDistanceField4 endTimeField5 "
+        "endDistanceField5 "
+        "startTimeUnitBox startDistanceUnitBox startSpeedUnitBox endTimeUnitBox1 endDistanceUnitBox1 "
+        "endTimeUnitBox2 endDistanceUnitBox2 endTimeUnitBox3 endDistanceUnitBox3 endTimeUnitBox4 "
+        "endDistanceUnitBox4 endTimeUnitBox5 endDistanceUnitBox5 "
+        "phaseSwitch1 phaseSwitch2 phaseSwitch3 phaseSwitch4 phaseSwitch5 calculateButton clearAllButton "
+        "startTimeDisplayBox startDistanceDisplayBox startSpeedDisplayBox endTimeDisplayBox1 "
+        "endDistanceDisplayBox1 endSpeedDisplayBox1 endTimeDisplayBox2 endDistanceDisplayBox2 "
+        "endSpeedDisplayBox2 endTimeDisplayBox3 endDistanceDisplayBox3 endSpeedDisplayBox3 "
+        "endTimeDisplayBox4 endDistanceDisplayBox4 endSpeedDisplayBox4 endTimeDisplayBox5 "
+        "endDistanceDisplayBox5 endSpeedDisplayBox5 messageBox drawButton clearDiagramsButton "
+        "startTimeField").split(QLatin1Char(' '));
     QStringList visited{tabStop(QApplication::focusWidget())->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -184,13 +187,13 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        QLineEdit *fields[] = {form->Edit1, form->Edit2, form->Edit3};
-        type(form->Edit1, c.time);
-        type(form->Edit2, c.distance);
-        type(form->Edit3, c.speed);
+        QLineEdit *fields[] = {field(kStartTimeField), field(kStartDistanceField), field(kStartSpeedField)};
+        type(field(kStartTimeField), c.time);
+        type(field(kStartDistanceField), c.distance);
+        type(field(kStartSpeedField), c.speed);
         clickBerechnen();
         EXPECT_EQ(memoLines(), c.lines);
-        EXPECT_EQ(form->motionState().MessageCount, c.lines.size());
+        EXPECT_EQ(window->motionState().MessageCount, c.lines.size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i]->palette().color(QPalette::Base), c.colours[i] == Red ? kRed : windowColour())
                 << "field " << i;
@@ -199,48 +202,48 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
 
 TEST_F(OpenWindow, BerechnenReadsEveryFieldAndRecolours)
 {
-    type(form->Edit1, "1,5");
-    type(form->Edit5, "3");
-    type(form->Edit22, "7,25");
-    type(form->Edit14, "3x");
+    type(field(kStartTimeField), "1,5");
+    type(field(endTimeField(1)), "3");
+    type(field(endDistanceField(5)), "7,25");
+    type(field(endDistanceField(3)), "3x");
     clickBerechnen();
-    const motion::MotionState &state = form->motionState();
+    const motion::MotionState &state = window->motionState();
     EXPECT_EQ(state.EnteredTime[0], 1.5);
     EXPECT_EQ(state.EnteredTime[1], 3.0);
     EXPECT_EQ(state.EnteredDistance[5], 7.25);
     EXPECT_EQ(state.DistancePresent[3], 0);
-    EXPECT_EQ(form->Edit14->palette().color(QPalette::Base), kRed);
+    EXPECT_EQ(field(endDistanceField(3))->palette().color(QPalette::Base), kRed);
     EXPECT_TRUE(memoLines().isEmpty());
 
     // A red field turns back when it reads, and stays red when emptied.
-    type(form->Edit14, "4");
-    type(form->Edit5, "3y");
+    type(field(endDistanceField(3)), "4");
+    type(field(endTimeField(1)), "3y");
     clickBerechnen();
-    EXPECT_EQ(form->Edit14->palette().color(QPalette::Base), windowColour());
-    EXPECT_EQ(form->Edit5->palette().color(QPalette::Base), kRed);
+    EXPECT_EQ(field(endDistanceField(3))->palette().color(QPalette::Base), windowColour());
+    EXPECT_EQ(field(endTimeField(1))->palette().color(QPalette::Base), kRed);
     EXPECT_EQ(state.EnteredTime[1], 3.0);
     EXPECT_EQ(state.TimePresent[1], 1);
 
-    type(form->Edit5, "");
+    type(field(endTimeField(1)), "");
     clickBerechnen();
-    EXPECT_EQ(form->Edit5->palette().color(QPalette::Base), kRed);
+    EXPECT_EQ(field(endTimeField(1))->palette().color(QPalette::Base), kRed);
     EXPECT_EQ(state.TimePresent[1], 0);
 }
 
 TEST(MainWindowLocale, FullStopLocaleReadsFullStops)
 {
-    TForm1 form(motion::kEnglishSeparators);
-    form.show();
-    form.Edit1->setText(QStringLiteral("12.5"));
-    form.Edit2->setText(QStringLiteral("12,5"));
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    EXPECT_EQ(form.motionState().EnteredTime[0], 12.5);
-    EXPECT_EQ(form.Memo1->toPlainText(), qs(motion::text::kMalformedStartDistance));
+    MainWindow window(motion::kEnglishSeparators);
+    window.show();
+    inputField(window, kStartTimeField)->setText(QStringLiteral("12.5"));
+    inputField(window, kStartDistanceField)->setText(QStringLiteral("12,5"));
+    QTest::mouseClick(calculateButton(window), Qt::LeftButton);
+    EXPECT_EQ(window.motionState().EnteredTime[0], 12.5);
+    EXPECT_EQ(messageBox(window)->toPlainText(), qs(motion::text::kMalformedStartDistance));
 }
 
 TEST_F(OpenWindow, UnitBoxesCompleteFromTheirListAndKeepTwoItems)
 {
-    QComboBox *box = form->ComboBox2;
+    QComboBox *box = unitBox(kStartDistanceField);
     ASSERT_NE(box->completer(), nullptr);
     box->setFocus();
     box->lineEdit()->selectAll();
@@ -257,38 +260,37 @@ TEST_F(OpenWindow, UnitBoxesCompleteFromTheirListAndKeepTwoItems)
 
 TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
 {
-    form->CheckBox1->setChecked(true);
-    type(form->Edit5, "7200");
-    type(form->Edit6, "3000");
+    phaseSwitch(1)->setChecked(true);
+    type(field(endTimeField(1)), "7200");
+    type(field(endDistanceField(1)), "3000");
     clickBerechnen();
 
+    const auto label = [this](int cell) { return part<QLabel>(*window, widgetname::valueLabel(cell)); };
     for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        const ValueLabelControls &controls = kValueLabelControls[i];
-        QLabel *label = form.get()->*controls.label.member;
-        SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_EQ(label->objectName(), QLatin1String(controls.label.name));
-        if (!controls.box)
+        SCOPED_TRACE(widgetname::valueLabel(i).toStdString());
+        QLabel *const shown = label(i);
+        auto *box = window->findChild<QComboBox *>(widgetname::displayUnitBox(i));
+        EXPECT_EQ(box == nullptr, motion::kValueCells[i].row == ValueRow::Accel);
+        if (!box)
             continue;
-        QComboBox *box = form.get()->*controls.box.member;
-        EXPECT_EQ(box->objectName(), QLatin1String(controls.box.name));
-        EXPECT_EQ(box->y(), label->y());
-        EXPECT_GT(box->x(), label->x());
-        EXPECT_LT(box->x() - label->x(), 120) << "in the label's column";
+        EXPECT_EQ(box->y(), shown->y());
+        EXPECT_GT(box->x(), shown->x());
+        EXPECT_LT(box->x() - shown->x(), 120) << "in the label's column";
 
         QStringList before;
-        for (const ValueLabelControls &other : kValueLabelControls)
-            before << (form.get()->*other.label.member)->text();
+        for (int j = 0; j < motion::kValueLabelCount; ++j)
+            before << label(j)->text();
         box->setEditText(box->itemText(1));
         const motion::ValueCell cell = motion::kValueCells[i];
         const std::string_view alternative = motion::unitNames(*motion::displayQuantity(cell.row)).alternative;
-        EXPECT_TRUE(label->text().endsWith(u' ' + qs(alternative))) << label->text().toStdString();
+        EXPECT_TRUE(shown->text().endsWith(u' ' + qs(alternative))) << shown->text().toStdString();
         for (int j = 0; j < motion::kValueLabelCount; ++j) {
             if (j != i) {
-                EXPECT_EQ((form.get()->*kValueLabelControls[j].label.member)->text(), before[j]);
+                EXPECT_EQ(label(j)->text(), before[j]);
             }
         }
         // Below 10 000 the display and the table show the same digits.
         box->setEditText(box->itemText(0));
-        EXPECT_EQ(label->text(), before[i]);
+        EXPECT_EQ(shown->text(), before[i]);
     }
 }

@@ -8,9 +8,9 @@
 // or differently by hand.
 
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "valuelabels.h"
+#include "mainwindow.h"
+#include "infowindow.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,24 +53,29 @@ class Monkey {
 public:
     explicit Monkey(unsigned seed) : m_random(seed), m_answers(seed ^ 0x5eedu)
     {
-        m_form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
+        m_window = std::make_unique<MainWindow>(motion::kGermanSeparators);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
 
         // Answers every message box the program opens, whenever it opens.
         m_answerer.setInterval(1);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerOpenBox(); });
         m_answerer.start();
 
-        m_fields = m_form->findChildren<QLineEdit *>(QRegularExpression("^Edit\\d+$"));
-        m_boxes = m_form->findChildren<QComboBox *>(QRegularExpression("^ComboBox\\d+$"));
-        m_ticks = {m_form->CheckBox1, m_form->CheckBox2, m_form->CheckBox3, m_form->CheckBox4,
-                   m_form->CheckBox5};
-        m_buttons = {m_form->Button1, m_form->Button2, m_form->Button3, m_form->Button4};
-        m_menu = {m_form->Berechnen2, m_form->Berechnen1, m_form->AllesLschen1, m_form->Diagrammelschen1,
-                  m_form->Inofensterffnen1, m_form->Hintergrundfarbe1};
-        m_popupOwners = {m_form->Button1, m_form->Button2, m_form->Button3, m_form->Button4,
-                         m_form->CheckBox1, m_form->CheckBox4};
+        m_fields = m_window->findChildren<QLineEdit *>(QRegularExpression("Field\\d*$"));
+        m_boxes = m_window->findChildren<QComboBox *>(QRegularExpression("(UnitBox|DisplayBox)\\d*$"));
+        for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+            m_ticks << phaseSwitch(*m_window, k);
+        m_buttons = {calculateButton(*m_window), clearAllButton(*m_window), drawButton(*m_window),
+                     clearDiagramsButton(*m_window)};
+        using namespace widgetname;
+        for (const char *entry : {kCalculateAction, kDrawAction, kClearAllAction, kClearDiagramsAction,
+                                  kOpenInfoWindowAction, kBackdropAction})
+            m_menu << menuEntry(*m_window, entry);
+        for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
+            m_valueLabels << part<QLabel>(*m_window, widgetname::valueLabel(cell));
+        m_popupOwners = {calculateButton(*m_window), clearAllButton(*m_window), drawButton(*m_window),
+                         clearDiagramsButton(*m_window), phaseSwitch(*m_window, 1), phaseSwitch(*m_window, 4)};
     }
 
     // One random action; returns a description for failure messages.
@@ -99,7 +104,7 @@ public:
             QPushButton *button = m_buttons[pick(m_buttons.size())];
             QTest::mouseClick(button, Qt::LeftButton);
             m_drawn = true;
-            if (button == m_form->Button1)
+            if (button == m_buttons.first())
                 m_calculated = true;
             return button->text();
         }
@@ -107,7 +112,7 @@ public:
             QAction *item = m_menu[pick(m_menu.size())];
             item->trigger();
             m_drawn = true;
-            if (item == m_form->Berechnen2)
+            if (item == m_menu.first())
                 m_calculated = true;
             return "menu " + item->text();
         }
@@ -125,14 +130,14 @@ public:
     void check(const QString &action)
     {
         SCOPED_TRACE(action.toStdString());
-        ASSERT_TRUE(m_form->isVisible());
-        const motion::MotionState &state = m_form->motionState();
-        const motion::MessageList &box = m_form->messages();
+        ASSERT_TRUE(m_window->isVisible());
+        const motion::MotionState &state = m_window->motionState();
+        const motion::MessageList &box = m_window->messages();
 
         QStringList lines;
         for (const std::string &line : box.lines())
             lines << QString::fromStdString(line);
-        ASSERT_EQ(m_form->Memo1->toPlainText(), lines.join('\n')) << "the box shows its lines";
+        ASSERT_EQ(messageBox(*m_window)->toPlainText(), lines.join('\n')) << "the box shows its lines";
         ASSERT_LE(state.MessageCount, box.lineCount());
         if (m_calculated) {
             // Reading, checks and computing write at most eight lines.
@@ -149,8 +154,7 @@ public:
 
         static const QRegularExpression valueText(
             "^-?(\\d{1,3}(\\.\\d{3})*,\\d{4}|\\d(,\\d+)?E\\d{4,}) (s|h|m|km|m/s|km/h|m/s²)$");
-        for (const ValueLabelControls &controls : kValueLabelControls) {
-            const QLabel *label = m_form.get()->*controls.label.member;
+        for (const QLabel *label : m_valueLabels) {
             ASSERT_TRUE(valueText.match(label->text()).hasMatch())
                 << label->objectName().toStdString() << ": " << label->text().toStdString();
             ASSERT_NE(label->text().left(7), "-0,0000");
@@ -158,7 +162,7 @@ public:
 
         if (m_drawn) {
             m_drawn = false;
-            for (const diagrams::Canvas *canvas : {&m_form->velocityCanvas(), &m_form->accelerationCanvas()}) {
+            for (const diagrams::Canvas *canvas : {&m_window->velocityCanvas(), &m_window->accelerationCanvas()}) {
                 for (const std::uint32_t word : canvas->pixels()) {
                     ASSERT_TRUE(word == 0xFFFFFFFF || word == 0xFF000000 || word == 0xFFFF0000)
                         << std::hex << word;
@@ -208,10 +212,11 @@ private:
     std::mt19937 m_random;
     std::mt19937 m_answers;
     QTimer m_answerer;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_window;
     QList<QLineEdit *> m_fields;
     QList<QComboBox *> m_boxes;
     QList<QCheckBox *> m_ticks;
+    QList<QLabel *> m_valueLabels;
     QList<QPushButton *> m_buttons;
     QList<QAction *> m_menu;
     QList<QWidget *> m_popupOwners;

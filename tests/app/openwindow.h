@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "unit1.h"
+#include "mainwindow.h"
+#include "windowparts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,16 +14,34 @@
 #include <memory>
 
 // A freshly built main window with German separators, opened maximized and
-// active as the program opens it. Calling SetUp() again starts over with a
-// new window.
+// active as the program opens it, and its controls by role. Calling SetUp()
+// again starts over with a new window.
 struct OpenedWindow : testing::Test {
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override
     {
-        form = std::make_unique<TForm1>(motion::kGermanSeparators);
-        form->showMaximized();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        window = std::make_unique<MainWindow>(motion::kGermanSeparators);
+        window->showMaximized();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+
+    // Input table, by field index and by phase.
+    QLineEdit *field(int index) const { return inputField(*window, index); }
+    QComboBox *unitBox(int index) const { return inputUnitBox(*window, index); }
+    QCheckBox *phaseSwitch(int phase) const { return ::phaseSwitch(*window, phase); }
+    // Value table, by point (0 the start, k the end of phase k) and row.
+    QLabel *value(int point, ValueRow row) const { return valueLabel(*window, point, row); }
+    QComboBox *displayBox(int point, ValueRow row) const { return displayUnitBox(*window, point, row); }
+
+    QPushButton *calculateButton() const { return ::calculateButton(*window); }
+    QPushButton *clearAllButton() const { return ::clearAllButton(*window); }
+    QPushButton *drawButton() const { return ::drawButton(*window); }
+    QPushButton *clearDiagramsButton() const { return ::clearDiagramsButton(*window); }
+    QPlainTextEdit *messageBox() const { return ::messageBox(*window); }
+    ImageView *velocityDiagram() const { return ::velocityDiagram(*window); }
+    ImageView *accelerationDiagram() const { return ::accelerationDiagram(*window); }
+    ImageView *backdrop() const { return ::backdrop(*window); }
+    QAction *menuEntry(const char *name) const { return ::menuEntry(*window, name); }
 };

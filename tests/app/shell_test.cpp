@@ -7,8 +7,8 @@
 #include "modalboxes.h"
 #include "openwindow.h"
 #include "qtprinters.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,8 +33,8 @@ struct Shell : OpenedWindow {
     // The state a user sees after a command: messages and value labels.
     QStringList visibleResult() const
     {
-        QStringList result{form->Memo1->toPlainText()};
-        for (QLabel *label : form->findChildren<QLabel *>())
+        QStringList result{messageBox()->toPlainText()};
+        for (QLabel *label : window->findChildren<QLabel *>())
             result << label->text();
         return result;
     }
@@ -54,7 +54,7 @@ QString german(const char *text) { return QString::fromUtf8(text); }
 
 TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
 {
-    const QImage before = form->Image1->image().copy();
+    const QImage before = backdrop()->image().copy();
     struct Step {
         QMessageBox::StandardButton answer;
         bool visibleAfter;
@@ -62,18 +62,19 @@ TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
     const Step steps[] = {{QMessageBox::Yes, false}, {QMessageBox::Cancel, false}, {QMessageBox::Yes, false},
                           {QMessageBox::No, true},   {QMessageBox::Cancel, true},  {QMessageBox::No, true}};
     for (const Step &step : steps) {
-        const SeenMessageBox seen = answerMessageBox([this] { form->Hintergrundfarbe1->trigger(); }, step.answer);
+        const SeenMessageBox seen =
+            answerMessageBox([this] { menuEntry(widgetname::kBackdropAction)->trigger(); }, step.answer);
         EXPECT_EQ(seen.title, "Hintergrundfehler");
         EXPECT_EQ(seen.text, german(windowtext::kBackdropQuestion));
         EXPECT_EQ(seen.icon, QMessageBox::Question);
-        EXPECT_EQ(form->Image1->isVisible(), step.visibleAfter);
+        EXPECT_EQ(backdrop()->isVisible(), step.visibleAfter);
     }
-    EXPECT_EQ(form->Image1->image(), before) << "hiding keeps the bitmap";
+    EXPECT_EQ(backdrop()->image(), before) << "hiding keeps the bitmap";
 }
 
 TEST_F(Shell, QuestionButtonsAreGermanInWindowsOrderAndEscapeCancels)
 {
-    form->Image1->hide();
+    backdrop()->hide();
     QStringList buttons;
     QString defaultButton;
     QTimer::singleShot(0, [&] {
@@ -86,30 +87,30 @@ TEST_F(Shell, QuestionButtonsAreGermanInWindowsOrderAndEscapeCancels)
         defaultButton = box->defaultButton()->text();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    form->Hintergrundfarbe1->trigger();
+    menuEntry(widgetname::kBackdropAction)->trigger();
     EXPECT_EQ(buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
     EXPECT_EQ(defaultButton, "Ja");
-    EXPECT_FALSE(form->Image1->isVisible());
+    EXPECT_FALSE(backdrop()->isVisible());
 }
 
 TEST_F(Shell, MenuCommandsRunTheirButtonsHandlers)
 {
     const auto fill = [this] {
-        form->CheckBox1->setChecked(true);
-        form->CheckBox2->setChecked(true);
-        form->Edit5->setText(QStringLiteral("10"));
-        form->Edit6->setText(QStringLiteral("100"));
-        form->Edit9->setText(QStringLiteral("5"));
+        phaseSwitch(1)->setChecked(true);
+        phaseSwitch(2)->setChecked(true);
+        field(endTimeField(1))->setText(QStringLiteral("10"));
+        field(endDistanceField(1))->setText(QStringLiteral("100"));
+        field(endTimeField(2))->setText(QStringLiteral("5"));
     };
     const struct {
         const char *name;
-        QAction *TForm1::*item;
-        QPushButton *TForm1::*button;
+        const char *item;
+        const char *button;
     } commands[] = {
-        {"Berechnen", &TForm1::Berechnen2, &TForm1::Button1},
-        {"Diagramme Zeichnen", &TForm1::Berechnen1, &TForm1::Button3},
-        {"Alles löschen", &TForm1::AllesLschen1, &TForm1::Button2},
-        {"Diagramme löschen", &TForm1::Diagrammelschen1, &TForm1::Button4},
+        {"Berechnen", widgetname::kCalculateAction, widgetname::kCalculateButton},
+        {"Diagramme Zeichnen", widgetname::kDrawAction, widgetname::kDrawButton},
+        {"Alles löschen", widgetname::kClearAllAction, widgetname::kClearAllButton},
+        {"Diagramme löschen", widgetname::kClearDiagramsAction, widgetname::kClearDiagramsButton},
     };
     for (const auto &command : commands) {
         SCOPED_TRACE(command.name);
@@ -118,15 +119,15 @@ TEST_F(Shell, MenuCommandsRunTheirButtonsHandlers)
         for (int viaMenu = 0; viaMenu < 2; ++viaMenu) {
             SetUp();
             fill();
-            form->Button1->click();
-            form->Button3->click(); // the hint about phase 2 keeps the diagrams empty
-            form->Edit9->setText(QStringLiteral("20"));
+            calculateButton()->click();
+            drawButton()->click(); // the hint about phase 2 keeps the diagrams empty
+            field(endTimeField(2))->setText(QStringLiteral("20"));
             if (viaMenu)
-                (form.get()->*command.item)->trigger();
+                menuEntry(command.item)->trigger();
             else
-                QTest::mouseClick(form.get()->*command.button, Qt::LeftButton);
+                QTest::mouseClick(part<QPushButton>(*window, command.button), Qt::LeftButton);
             results[viaMenu] = visibleResult();
-            pictures[viaMenu] = form->Imagevt->grab().toImage();
+            pictures[viaMenu] = velocityDiagram()->grab().toImage();
         }
         EXPECT_EQ(results[1], results[0]);
         EXPECT_EQ(pictures[1], pictures[0]);
@@ -136,7 +137,7 @@ TEST_F(Shell, MenuCommandsRunTheirButtonsHandlers)
 TEST_F(Shell, MenuBarEntries)
 {
     QStringList entries;
-    for (QAction *top : form->MainMenu1->actions()) {
+    for (QAction *top : window->menuBar()->actions()) {
         entries << top->text();
         if (QMenu *menu = top->menu())
             for (QAction *item : menu->actions())
@@ -145,7 +146,7 @@ TEST_F(Shell, MenuBarEntries)
     EXPECT_EQ(entries, QStringList({"Datei", "  Berechnen", "  Diagramme Zeichnen", "-", "  Alles löschen",
                                     "  Diagramme löschen", "-", "  Schließen", "Info", "  Infofenster öffnen",
                                     "Hintergrundfarbe"}));
-    EXPECT_EQ(form->Schlieen1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(menuEntry(widgetname::kCloseAction)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
 TEST_F(Shell, HelpPopupsShowTheirTexts)
@@ -154,10 +155,10 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         QWidget *control;
         const char *text;
     } popups[] = {
-        {form->Button1, windowtext::kBerechnen},   {form->Button2, windowtext::kReset},
-        {form->Button3, windowtext::kZeichnen},    {form->Button4, windowtext::kReset},
-        {form->CheckBox1, windowtext::kPhase1},    {form->CheckBox3, windowtext::kLaterPhase},
-        {form->CheckBox5, windowtext::kLaterPhase},
+        {calculateButton(), windowtext::kBerechnen},   {clearAllButton(), windowtext::kReset},
+        {drawButton(), windowtext::kZeichnen},    {clearDiagramsButton(), windowtext::kReset},
+        {phaseSwitch(1), windowtext::kPhase1},    {phaseSwitch(3), windowtext::kLaterPhase},
+        {phaseSwitch(5), windowtext::kLaterPhase},
     };
     for (const auto &p : popups) {
         SCOPED_TRACE(p.control->objectName().toStdString());
@@ -173,31 +174,33 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(seen.title, applicationTitle());
     }
-    EXPECT_FALSE(form->CheckBox5->isChecked()) << "opening a popup does not toggle";
-    EXPECT_EQ(form->Memo1->toPlainText(), "") << "nor click a button";
-    EXPECT_EQ(form->Popupreset, form->findChild<QMenu *>("Popupreset"));
+    EXPECT_FALSE(phaseSwitch(5)->isChecked()) << "opening a popup does not toggle";
+    EXPECT_EQ(messageBox()->toPlainText(), "") << "nor click a button";
+    EXPECT_EQ(window->findChildren<QMenu *>(QRegularExpression("Help$")).size(), 5)
+        << "both clearing buttons share one popup";
 }
 
 TEST_F(Shell, ContextMenuKeyOpensThePopupAtTheTopLeftCorner)
 {
-    QMenu *menu = rightClick(form->Button3, QContextMenuEvent::Keyboard);
+    QMenu *menu = rightClick(drawButton(), QContextMenuEvent::Keyboard);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu, form->Popupzeichnen);
-    EXPECT_EQ(menu->pos(), form->Button3->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(menu->objectName(), widgetname::kDrawHelp);
+    EXPECT_EQ(menu->pos(), drawButton()->mapToGlobal(QPoint(0, 0)));
     menu->close();
 }
 
 TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{form->Label88, form->Imagevt, form->Memo1}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{value(1, ValueRow::Accel), velocityDiagram(), messageBox()}) {
         QMenu *menu = rightClick(control);
         if (menu) {
-            EXPECT_EQ(menu->findChild<QAction *>("N1"), nullptr);
+            EXPECT_EQ(menu->findChild<QAction *>(widgetname::kHelpItem), nullptr);
             menu->close();
         }
     }
-    for (QMenu *popup : form->findChildren<QMenu *>()) {
-        if (popup->objectName().startsWith("Popup")) {
+    for (QMenu *popup : window->findChildren<QMenu *>()) {
+        if (popup->objectName().endsWith("Help")) {
             EXPECT_FALSE(popup->isVisible()) << popup->objectName().toStdString();
         }
     }
@@ -205,65 +208,65 @@ TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 
 TEST_F(Shell, InfoWindowOpensCentredAndHides)
 {
-    TForm2 *info = form->Form2.get();
+    InfoWindow *info = &window->infoWindow();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan 3.1");
-    const QStringList lines = info->Memo1->toPlainText().split('\n');
+    EXPECT_EQ(info->windowTitle(), "Infos zum Tachoplan " TACHOPLAN_VERSION);
+    const QStringList lines = infoText(*info)->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 31);
     EXPECT_EQ(lines[0], "Herzlich Willkommen beim Tachoplan!");
     EXPECT_EQ(lines[2], "Sinn und Zweck dieses Programmes ist es, die Geschwindigkeit und ");
     EXPECT_EQ(lines[11], "Phase ermittelt werden, wenn Sie auf den Button \"Berechnen\" klicken.");
     EXPECT_EQ(lines[26], "Im Feld \"Fehler und Hinweise\" werden Angaben gemacht, warum ");
     EXPECT_EQ(lines[30], "werden.");
-    EXPECT_TRUE(info->Memo1->isReadOnly());
-    EXPECT_EQ(info->Button1->text(), "Fenster schließen");
+    EXPECT_TRUE(infoText(*info)->isReadOnly());
+    EXPECT_EQ(infoCloseButton(*info)->text(), "Fenster schließen");
 
-    QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    const auto centred = [&] {
-        const QSize outer = info->frameGeometry().size();
-        return QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
-                      std::max(0, (desktop.height() - outer.height()) / 2));
-    };
+    // The offscreen desktop is one screen of 800 × 800 pixels, where the
+    // 388 × 625 window has a frame of 2 pixels all round. Its outer size of
+    // 392 × 629 stands (800 - 392) / 2 = 204 from the left and
+    // (800 - 629) / 2 = 85.5, taken toward zero, from the top.
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    const QPoint centred(204, 85);
 
-    form->Inofensterffnen1->trigger();
+    menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    EXPECT_EQ(info->frameGeometry().size(), QSize(392, 629));
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
 
     info->move(10, 20); // dragged aside
-    form->Inofensterffnen1->trigger();
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
-                            [info](QWidget *w) { return qobject_cast<TForm2 *>(w) && w->isVisible(); }),
+                            [info](QWidget *w) { return qobject_cast<InfoWindow *>(w) && w->isVisible(); }),
               1);
 
-    QTest::mouseClick(info->Button1, Qt::LeftButton);
+    QTest::mouseClick(infoCloseButton(*info), Qt::LeftButton);
     EXPECT_FALSE(info->isVisible());
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window->isVisible());
 
     info->move(10, 20);
-    form->Inofensterffnen1->trigger();
-    EXPECT_EQ(info->frameGeometry().topLeft(), centred());
+    menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
+    EXPECT_EQ(info->frameGeometry().topLeft(), centred);
     info->close(); // the title bar's close only hides it
     EXPECT_FALSE(info->isVisible());
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(Shell, AltF4EndsTheProgramFromEitherWindow)
 {
-    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
 
     SetUp();
-    form->Inofensterffnen1->trigger();
-    QApplication::setActiveWindow(form->Form2.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2.get()));
-    QTest::keyClick(form->Form2.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->Form2->isVisible());
+    menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
+    QApplication::setActiveWindow(&window->infoWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window->infoWindow()));
+    QTest::keyClick(&window->infoWindow(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->infoWindow().isVisible());
 
     // Not while a modal box is open.
     SetUp();
@@ -275,11 +278,11 @@ TEST_F(Shell, AltF4EndsTheProgramFromEitherWindow)
             return;
         boxSeen = true;
         QTest::keyClick(box, Qt::Key_F4, Qt::AltModifier);
-        stillOpen = form->isVisible();
+        stillOpen = window->isVisible();
         box->button(QMessageBox::Ok)->click();
     });
-    form->N1->trigger();
+    part<QMenu>(*window, widgetname::kCalculateHelp)->actions().first()->trigger();
     EXPECT_TRUE(boxSeen);
     EXPECT_TRUE(stillOpen);
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "openwindow.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,7 +30,7 @@ const char *describe(Ending ending)
     case Ending::Tab: return "Tab";
     case Ending::Enter: return "Enter";
     case Ending::Escape: return "Escape";
-    case Ending::ClickElsewhere: return "a click into Edit1";
+    case Ending::ClickElsewhere: return "a click into the start time";
     case Ending::Berechnen: return "a click on Berechnen";
     case Ending::MenuBerechnen: return "Datei > Berechnen";
     case Ending::OtherWindow: return "the info window taking the focus";
@@ -38,19 +38,16 @@ const char *describe(Ending ending)
     return "";
 }
 
-QComboBox *TForm1::*const kInputBoxes[] = {&TForm1::ComboBox1, &TForm1::ComboBox2, &TForm1::ComboBox5,
-                                            &TForm1::ComboBox6};
-
 struct TypedUnits : OpenedWindow {
     // Phase 1 from 0 s and 0 m to 2 s and 3 m: ends at 3 m/s.
     void calculatePhase1()
     {
-        QTest::mouseClick(form->CheckBox1, Qt::LeftButton, {}, QPoint(5, form->CheckBox1->height() / 2));
-        for (auto [field, text] : {std::pair{form->Edit5, "2"}, std::pair{form->Edit6, "3"}}) {
-            QTest::mouseClick(field, Qt::LeftButton);
+        QTest::mouseClick(phaseSwitch(1), Qt::LeftButton, {}, QPoint(5, phaseSwitch(1)->height() / 2));
+        for (auto [edit, text] : {std::pair{field(endTimeField(1)), "2"}, std::pair{field(endDistanceField(1)), "3"}}) {
+            QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClicks(QApplication::focusWidget(), text);
         }
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(calculateButton(), Qt::LeftButton);
     }
 
     void typeInto(QComboBox *box, const QString &text)
@@ -69,12 +66,12 @@ struct TypedUnits : OpenedWindow {
         case Ending::Tab: QTest::keyClick(focused, Qt::Key_Tab); break;
         case Ending::Enter: QTest::keyClick(focused, Qt::Key_Return); break;
         case Ending::Escape: QTest::keyClick(focused, Qt::Key_Escape); break;
-        case Ending::ClickElsewhere: QTest::mouseClick(form->Edit1, Qt::LeftButton); break;
-        case Ending::Berechnen: QTest::mouseClick(form->Button1, Qt::LeftButton); break;
-        case Ending::MenuBerechnen: form->Berechnen2->trigger(); break;
+        case Ending::ClickElsewhere: QTest::mouseClick(field(kStartTimeField), Qt::LeftButton); break;
+        case Ending::Berechnen: QTest::mouseClick(calculateButton(), Qt::LeftButton); break;
+        case Ending::MenuBerechnen: menuEntry(widgetname::kCalculateAction)->trigger(); break;
         case Ending::OtherWindow:
-            form->Inofensterffnen1->trigger();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form2.get()));
+            menuEntry(widgetname::kOpenInfoWindowAction)->trigger();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window->infoWindow()));
             break;
         }
     }
@@ -90,46 +87,46 @@ struct TypedUnits : OpenedWindow {
 TEST_F(TypedUnits, BoxesKeepTheTypedTextAndItsMeaning)
 {
     const struct {
-        QComboBox *TForm1::*box;
+        const char *box;
         const char *typed;
         Ending ending;
         const char *boxText;
-        QLabel *TForm1::*label;
+        const char *label;
         const char *labelText;
     } cases[] = {
         // Input boxes of phase 1 and the start boxes that pass their text on.
-        {&TForm1::ComboBox5, "H", Ending::Tab, "H", &TForm1::Label85, "2,0000 s"},
-        {&TForm1::ComboBox5, "h", Ending::Enter, "h", &TForm1::Label85, "7.200,0000 s"},
-        {&TForm1::ComboBox5, "h ", Ending::OtherWindow, "h ", &TForm1::Label85, "2,0000 s"},
-        {&TForm1::ComboBox1, "H", Ending::Berechnen, "H", &TForm1::Label85, "2,0000 s"},
-        {&TForm1::ComboBox6, "KM", Ending::ClickElsewhere, "KM", &TForm1::Label86, "3,0000 m"},
-        {&TForm1::ComboBox6, "Km", Ending::MenuBerechnen, "Km", &TForm1::Label86, "3,0000 m"},
-        {&TForm1::ComboBox6, "k", Ending::Tab, "km", &TForm1::Label86, "3.000,0000 m"},
-        {&TForm1::ComboBox2, " km", Ending::Escape, " km", &TForm1::Label86, "3,0000 m"},
-        {&TForm1::ComboBox2, "K", Ending::Enter, "K", &TForm1::Label86, "3,0000 m"},
+        {"endTimeUnitBox1", "H", Ending::Tab, "H", "endTimeValue1", "2,0000 s"},
+        {"endTimeUnitBox1", "h", Ending::Enter, "h", "endTimeValue1", "7.200,0000 s"},
+        {"endTimeUnitBox1", "h ", Ending::OtherWindow, "h ", "endTimeValue1", "2,0000 s"},
+        {"startTimeUnitBox", "H", Ending::Berechnen, "H", "endTimeValue1", "2,0000 s"},
+        {"endDistanceUnitBox1", "KM", Ending::ClickElsewhere, "KM", "endDistanceValue1", "3,0000 m"},
+        {"endDistanceUnitBox1", "Km", Ending::MenuBerechnen, "Km", "endDistanceValue1", "3,0000 m"},
+        {"endDistanceUnitBox1", "k", Ending::Tab, "km", "endDistanceValue1", "3.000,0000 m"},
+        {"startDistanceUnitBox", " km", Ending::Escape, " km", "endDistanceValue1", "3,0000 m"},
+        {"startDistanceUnitBox", "K", Ending::Enter, "K", "endDistanceValue1", "3,0000 m"},
         // Display boxes of phase 1.
-        {&TForm1::ComboBox16, "S", Ending::Tab, "S", &TForm1::Label85, "0,0006 h"},
-        {&TForm1::ComboBox16, "s", Ending::Enter, "s", &TForm1::Label85, "2,0000 s"},
-        {&TForm1::ComboBox16, " s", Ending::ClickElsewhere, " s", &TForm1::Label85, "0,0006 h"},
-        {&TForm1::ComboBox20, "M", Ending::OtherWindow, "M", &TForm1::Label86, "0,0030 km"},
-        {&TForm1::ComboBox20, "k", Ending::Escape, "km", &TForm1::Label86, "0,0030 km"},
-        {&TForm1::ComboBox24, "M/s", Ending::Enter, "M/s", &TForm1::Label87, "10,8000 km/h"},
-        {&TForm1::ComboBox24, "m", Ending::Tab, "m/s", &TForm1::Label87, "3,0000 m/s"},
+        {"endTimeDisplayBox1", "S", Ending::Tab, "S", "endTimeValue1", "0,0006 h"},
+        {"endTimeDisplayBox1", "s", Ending::Enter, "s", "endTimeValue1", "2,0000 s"},
+        {"endTimeDisplayBox1", " s", Ending::ClickElsewhere, " s", "endTimeValue1", "0,0006 h"},
+        {"endDistanceDisplayBox1", "M", Ending::OtherWindow, "M", "endDistanceValue1", "0,0030 km"},
+        {"endDistanceDisplayBox1", "k", Ending::Escape, "km", "endDistanceValue1", "0,0030 km"},
+        {"endSpeedDisplayBox1", "M/s", Ending::Enter, "M/s", "endSpeedValue1", "10,8000 km/h"},
+        {"endSpeedDisplayBox1", "m", Ending::Tab, "m/s", "endSpeedValue1", "3,0000 m/s"},
     };
     for (const auto &c : cases) {
         SetUp();
         calculatePhase1();
-        QComboBox *box = form.get()->*c.box;
+        auto *box = part<QComboBox>(*window, c.box);
         SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\" into " << box->objectName().toStdString()
                                         << ", then " << describe(c.ending));
         typeInto(box, QString::fromUtf8(c.typed));
         end(c.ending);
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.boxText));
         // An input unit takes effect at the next calculation.
-        if (std::find(std::begin(kInputBoxes), std::end(kInputBoxes), c.box) != std::end(kInputBoxes))
-            QTest::mouseClick(form->Button1, Qt::LeftButton);
+        if (QLatin1String(c.box).contains(QLatin1String("UnitBox")))
+            QTest::mouseClick(calculateButton(), Qt::LeftButton);
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.boxText)) << "after Berechnen";
-        EXPECT_EQ((form.get()->*c.label)->text(), QString::fromUtf8(c.labelText));
+        EXPECT_EQ(part<QLabel>(*window, c.label)->text(), QString::fromUtf8(c.labelText));
     }
 }
 
@@ -138,13 +135,13 @@ TEST_F(TypedUnits, PastedTextsStayWhole)
 {
     const QString pasted(40000, QLatin1Char('7'));
     QApplication::clipboard()->setText(pasted);
-    for (QWidget *field : {static_cast<QWidget *>(form->Edit5), static_cast<QWidget *>(form->ComboBox5->lineEdit()),
-                           static_cast<QWidget *>(form->ComboBox4->lineEdit())}) {
-        SCOPED_TRACE(field->objectName().isEmpty() ? field->parentWidget()->objectName().toStdString()
-                                                   : field->objectName().toStdString());
-        QTest::mouseClick(field, Qt::LeftButton);
+    for (QLineEdit *edit : {field(endTimeField(1)), unitBox(endTimeField(1))->lineEdit(),
+                            displayBox(0, ValueRow::Time)->lineEdit()}) {
+        SCOPED_TRACE(edit->objectName().isEmpty() ? edit->parentWidget()->objectName().toStdString()
+                                                  : edit->objectName().toStdString());
+        QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(qobject_cast<QLineEdit *>(field)->text().size(), pasted.size());
+        EXPECT_EQ(edit->text().size(), pasted.size());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 
+#include "backdrop.h"
 #include "diagramframe.h"
 #include "diagramtexts.h"
 #include "plots.h"
@@ -134,6 +135,47 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
     }
 }
 
+namespace {
+
+// The blank tables that the window opens with and "Alles Löschen" brings back.
+void expectBlankTables(const commands::BlankTables &tables)
+{
+    EXPECT_EQ(tables.fields, motion::InputTexts({"0", "", "", "", "", "", "0", "", "", "", "", "", "0"}));
+    EXPECT_EQ(tables.ticks, motion::PhaseTicks{});
+    EXPECT_EQ(tables.valueTable[0], "0,0000 s");
+    EXPECT_EQ(tables.valueTable[4], "0,0000 m");
+    EXPECT_EQ(tables.valueTable[21], "0,0000 m/s");
+    EXPECT_EQ(tables.valueTable[22], "0,0000 m/s²");
+}
+
+bool showsEmptyDiagram(const diagrams::Canvas &canvas)
+{
+    diagrams::Canvas empty(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::clearDiagram(empty);
+    return std::ranges::equal(canvas.pixels(), empty.pixels());
+}
+
+} // namespace
+
+TEST(CommandOpenWindow, BlankTablesEmptyDiagramsAndTheTableLines)
+{
+    motion::MotionState state{};
+    state.PhaseReady[2] = true;
+    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight);
+
+    expectBlankTables(commands::openWindow(state, velocity, acceleration, backdrop, 0x808080));
+    EXPECT_FALSE(state.PhaseReady[2]);
+    for (const diagrams::Canvas *canvas : {&velocity, &acceleration}) {
+        EXPECT_TRUE(showsEmptyDiagram(*canvas));
+        EXPECT_EQ(canvas->penColour(), diagrams::kBlack);
+        EXPECT_EQ(canvas->brushColour(), diagrams::kBlack);
+    }
+    EXPECT_EQ(backdrop.pixel(4, 100), 0x808080u) << "the table's left edge";
+    EXPECT_EQ(backdrop.pixel(40, 100), 0xECE9D8u);
+}
+
 TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
 {
     motion::MotionState state{};
@@ -145,22 +187,14 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
     commands::drawDiagrams(state, messages, velocity, acceleration);
     messages.insert(0, "a line");
 
-    const commands::ClearedTables tables = commands::clearAll(state, messages, velocity, acceleration);
-    EXPECT_EQ(tables.fields, motion::InputTexts({"0", "", "", "", "", "", "0", "", "", "", "", "", "0"}));
-    EXPECT_EQ(tables.ticks, motion::PhaseTicks{});
-    EXPECT_EQ(tables.valueTable[0], motion::text::kZeroTime);
-    EXPECT_EQ(tables.valueTable[21], motion::text::kZeroSpeed);
-    EXPECT_EQ(tables.valueTable[22], motion::text::kZeroAccel);
+    expectBlankTables(commands::clearAll(state, messages, velocity, acceleration));
     EXPECT_EQ(messages.lineCount(), 0);
     EXPECT_EQ(state.MessageCount, 0);
     EXPECT_EQ(state.Accel[1], 0);
     EXPECT_FALSE(state.PhaseReady[1]);
     EXPECT_EQ(state.TimePresent[1], 1) << "presence flags stay";
-
-    diagrams::Canvas empty(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    diagrams::clearDiagram(empty);
-    for (const diagrams::Canvas *canvas : {&velocity, &acceleration})
-        EXPECT_TRUE(std::equal(canvas->pixels().begin(), canvas->pixels().end(), empty.pixels().begin()));
+    EXPECT_TRUE(showsEmptyDiagram(velocity));
+    EXPECT_TRUE(showsEmptyDiagram(acceleration));
 }
 
 TEST(CommandDisplayUnit, RewritesTheLabelOfItsBox)

@@ -7,8 +7,9 @@
 
 #include "separators.h"
 #include "startup.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "mainwindow.h"
+#include "infowindow.h"
+#include "windowparts.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -67,14 +68,14 @@ const QStringList kEnglishEntries = {
     "Scroll down"};
 
 struct Windows : testing::Test {
-    TForm1 form{motion::kGermanSeparators};
+    MainWindow window{motion::kGermanSeparators};
 
     void SetUp() override
     {
-        form.showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.Form2->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Form2.get()));
+        window.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.infoWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.infoWindow()));
     }
 };
 
@@ -87,12 +88,15 @@ TEST_F(Windows, ContextMenusOfFieldsAndBoxesAreGerman)
         QWidget *widget;
         QStringList entries;
     } cases[] = {
-        {"edit field", form.Edit1, {"Rückgängig", "Kopieren", "Einfügen", "Alles auswählen"}},
-        {"unit box", form.ComboBox1->lineEdit(), {"Rückgängig", "Kopieren", "Alles auswählen"}},
-        {"display unit box", form.ComboBox16->lineEdit(), {"Rückgängig", "Kopieren", "Alles auswählen"}},
-        {"message box", form.Memo1->viewport(), {"Kopieren", "Alles auswählen"}},
-        {"info text", form.Form2->Memo1->viewport(), {"Kopieren", "Alles auswählen"}},
-        {"scroll bar", form.Memo1->verticalScrollBar(), {"Hierher scrollen"}},
+        {"edit field", inputField(window, kStartTimeField),
+         {"Rückgängig", "Kopieren", "Einfügen", "Alles auswählen"}},
+        {"unit box", inputUnitBox(window, kStartTimeField)->lineEdit(),
+         {"Rückgängig", "Kopieren", "Alles auswählen"}},
+        {"display unit box", displayUnitBox(window, 1, ValueRow::Time)->lineEdit(),
+         {"Rückgängig", "Kopieren", "Alles auswählen"}},
+        {"message box", messageBox(window)->viewport(), {"Kopieren", "Alles auswählen"}},
+        {"info text", infoText(window.infoWindow())->viewport(), {"Kopieren", "Alles auswählen"}},
+        {"scroll bar", messageBox(window)->verticalScrollBar(), {"Hierher scrollen"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,9 +109,9 @@ TEST_F(Windows, ContextMenusOfFieldsAndBoxesAreGerman)
 
 TEST_F(Windows, NoContextMenuOfEitherWindowSpeaksEnglish)
 {
-    QList<QWidget *> widgets{&form, form.Form2.get()};
-    widgets += form.findChildren<QWidget *>();
-    widgets += form.Form2->findChildren<QWidget *>();
+    QList<QWidget *> widgets{&window, &window.infoWindow()};
+    widgets += window.findChildren<QWidget *>();
+    widgets += window.infoWindow().findChildren<QWidget *>();
     int menus = 0;
     for (QWidget *widget : widgets) {
         const QStringList entries = contextMenuEntries(widget);

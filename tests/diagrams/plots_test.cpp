@@ -414,15 +414,9 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
     EXPECT_EQ(box.line(0), t::kNothingComputed1);
 }
 
-TEST(EmptyDiagram, ClearedAndPreparedDiagramsLookAlike)
+// The first picture of a new canvas: the frame alone, on white.
+TEST(EmptyDiagram, PreparedDiagramIsTheFrame)
 {
-    Canvas prepared(kWidth, kHeight);
-    diagrams::prepareDiagram(prepared);
-    diagrams::drawValueAxis(prepared);
-    EXPECT_TRUE(matches(prepared, emptyDiagram()));
-    EXPECT_EQ(prepared.penColour(), kBlack);
-    EXPECT_EQ(prepared.brushColour(), kBlack);
-
     Picture frameOnly(kWidth, kHeight);
     frameOnly.row(0, 0, 999, kBlack).row(229, 0, 999, kBlack).column(0, 0, 229, kBlack).column(999, 0, 229, kBlack);
     Canvas blank(kWidth, kHeight);

@@ -81,7 +81,7 @@ TEST(ComputePhases, ResultsAreRoundedOnceFromLongDouble)
     state.Distance[1] = 1.0 / 3;
     state.PhaseReady[1] = true;
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.Accel[1], static_cast<double>(2.0L * static_cast<long double>(1.0 / 3)));
+    EXPECT_EQ(state.Accel[1], 0x1.5555555555555p-1); // 0.66666666666666663
     EXPECT_EQ(state.Speed[1], state.Accel[1]);
 }
 
@@ -106,6 +106,7 @@ TEST(ComputePhases, OverflowStopsAtTheStoreThatOverflowed)
     fast.Speed[1] = -1;
     fast.PhaseReady[1] = true;
     EXPECT_EQ(motion::computePhases(fast), Outcome::Overflow);
-    EXPECT_EQ(fast.Accel[1], static_cast<double>((static_cast<long double>(DBL_MAX) - 1e308L) * 2));
+    // 2 (DBL_MAX - 1E308) / 1 s², worked out exactly and rounded once.
+    EXPECT_EQ(fast.Accel[1], 1.5953862697246314e308);
     EXPECT_EQ(fast.Speed[1], -1);
 }

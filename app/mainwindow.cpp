@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit1.h"
+#include "mainwindow.h"
 
 #include "accessibility.h"
 #include "backdrop.h"
@@ -10,11 +10,10 @@
 #include "dialogs.h"
 #include "formfont.h"
 #include "imageview.h"
+#include "infowindow.h"
 #include "plots.h"
 #include "qtext.h"
 #include "texts.h"
-#include "unit2.h"
-#include "valuelabels.h"
 #include "windowplacement.h"
 #include "windowtexts.h"
 
@@ -63,7 +62,7 @@ struct InputTableTexts {
     commands::InputTable table;
 };
 
-// Labels size themselves to their text, as they did when created.
+// A label takes the size of its new text.
 void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -73,14 +72,14 @@ void setCaption(QLabel *label, const QString &text)
 } // namespace
 
 
-TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
+MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
     : QMainWindow(parent),
       m_separators(separators),
       m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
+      m_backdropCanvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(qs(windowtext::kTitle));
     setFont(formFont(11));
     // Where the window stands when not maximized. Before a window manager
@@ -96,31 +95,35 @@ TForm1::TForm1(const motion::Separators &separators, QWidget *parent)
     createPopups();
     connectHandlers();
 
-    // Like a scrolling form, bring a control that takes the focus into view.
+    // The content is larger than a small screen: a control that takes the
+    // focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
-    FormCreate();
+    // The opening picture and the start texts; the tables' lines are drawn
+    // in the palette's dark shade.
+    const diagrams::Colour lineColour = QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+    showTables(
+        commands::openWindow(m_state, m_velocityCanvas, m_accelerationCanvas, m_backdropCanvas, lineColour));
 
-    Form2 = std::make_unique<TForm2>();
-    setAccessibleTexts(*this);
+    m_infoWindow = std::make_unique<InfoWindow>();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // Deleting the child widgets moves the focus after this object is no
-    // longer a TForm1; the scroll handler must not see that.
+    // longer a MainWindow; the scroll handler must not see that.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The program ends with its main window; the info window goes with it.
-    Form2->close();
+    m_infoWindow->close();
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -129,35 +132,21 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::scrollIntoView(QWidget *focused)
+void MainWindow::scrollIntoView(QWidget *focused)
 {
     if (focused && m_clientArea->widget()->isAncestorOf(focused))
         m_clientArea->ensureWidgetVisible(focused, 0, 0);
 }
 
-void TForm1::FormCreate()
-{
-    motion::clearPhaseReady(m_state);
-    Imagevt->showCanvas(m_velocityCanvas);
-    Imageat->showCanvas(m_accelerationCanvas);
-    diagrams::prepareDiagram(m_velocityCanvas);
-    diagrams::prepareDiagram(m_accelerationCanvas);
-    diagrams::drawBackdropLines(m_backdrop, QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF);
-    diagrams::drawValueAxis(m_velocityCanvas);
-    diagrams::drawValueAxis(m_accelerationCanvas);
-    Imagevt->update();
-    Imageat->update();
-}
-
-void TForm1::showDiagram(ImageView *image, const std::string &description)
+void MainWindow::showDiagram(ImageView *image, const std::string &description)
 {
     image->update();
     describeDiagram(image, description);
 }
 
-void TForm1::showFieldReadings(const motion::FieldReadings &readings)
+void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
 {
-    const QColor windowColour = QApplication::palette(Edit1).color(QPalette::Base);
+    const QColor windowColour = QApplication::palette(m_inputFields[0]).color(QPalette::Base);
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
         if (readings[i] == motion::FieldReading::Number) {
             setFieldColour(m_inputFields[i], windowColour);
@@ -169,23 +158,38 @@ void TForm1::showFieldReadings(const motion::FieldReadings &readings)
     }
 }
 
-void TForm1::showValueTable(const motion::ValueTableTexts &texts)
+void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
 {
     for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setCaption(this->*kValueLabelControls[i].label.member, qs(texts[i]));
+        setCaption(m_valueLabels[i], qs(texts[i]));
 }
 
-void TForm1::showMessages()
+void MainWindow::showMessages()
 {
     QStringList lines;
     for (const std::string &line : m_messages.lines())
         lines << qs(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    m_messageBox->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-// "Berechnen": read, convert, check, compute and fill the value table. An
-// overflow stops the chain where it happens and is reported in a box.
-void TForm1::Button1Click()
+void MainWindow::showTables(const commands::BlankTables &tables)
+{
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        m_phaseSwitches[k]->setChecked(tables.ticks[k]);
+    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+        // Emptied like a user would, so that Undo brings the text back after
+        // "Alles Löschen".
+        if (tables.fields[i].empty())
+            m_inputFields[i]->clear();
+        else
+            m_inputFields[i]->setText(qs(tables.fields[i]));
+    }
+    showValueTable(tables.valueTable);
+}
+
+// Read, convert, check, compute and fill the value table. An overflow stops
+// the command where it happens and is reported in a box.
+void MainWindow::calculate()
 {
     const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
     const commands::CalculationResult result =
@@ -198,62 +202,45 @@ void TForm1::Button1Click()
         showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
 }
 
-// "Diagramme"
-void TForm1::Button3Click()
+void MainWindow::drawDiagrams()
 {
     if (const std::optional<diagrams::DrawnDiagrams> drawn =
             commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
-        showDiagram(Imagevt, diagrams::diagramDescription(drawn->velocity, m_separators));
-        showDiagram(Imageat, diagrams::diagramDescription(drawn->acceleration, m_separators));
+        showDiagram(m_velocityView, diagrams::diagramDescription(drawn->velocity, m_separators));
+        showDiagram(m_accelerationView, diagrams::diagramDescription(drawn->acceleration, m_separators));
     }
     showMessages();
 }
 
-// "Diagramme löschen"
-void TForm1::Button4Click()
+void MainWindow::clearDiagrams()
 {
     commands::clearDiagrams(m_velocityCanvas, m_accelerationCanvas);
-    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
-    showDiagram(Imageat, diagrams::emptyDiagramDescription());
+    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
+    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
 }
 
-// "Alles Löschen": a blank exercise.
-void TForm1::Button2Click()
+// A blank exercise.
+void MainWindow::clearAll()
 {
-    const commands::ClearedTables tables =
+    const commands::BlankTables tables =
         commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
     showMessages();
-    showDiagram(Imagevt, diagrams::emptyDiagramDescription());
-    showDiagram(Imageat, diagrams::emptyDiagramDescription());
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        m_phaseSwitches[k]->setChecked(tables.ticks[k]);
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        // Emptied like a user would, so that Undo brings the text back.
-        if (tables.fields[i].empty())
-            m_inputFields[i]->clear();
-        else
-            m_inputFields[i]->setText(qs(tables.fields[i]));
-    }
-    showValueTable(tables.valueTable);
+    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
+    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
+    showTables(tables);
 }
 
 // The start units carry over to all five phases; nothing is recomputed.
-void TForm1::ComboBox1Change()
+void MainWindow::startUnitChanged(int field)
 {
-    for (const int field : commands::coupledUnitFields(motion::kStartTimeField))
-        m_inputUnitBoxes[field]->setEditText(ComboBox1->currentText());
+    const QString unit = m_inputUnitBoxes[field]->currentText();
+    for (const int follower : commands::coupledUnitFields(field))
+        m_inputUnitBoxes[follower]->setEditText(unit);
 }
 
-void TForm1::ComboBox2Change()
+void MainWindow::displayUnitChanged(int cell)
 {
-    for (const int field : commands::coupledUnitFields(motion::kStartDistanceField))
-        m_inputUnitBoxes[field]->setEditText(ComboBox2->currentText());
-}
-
-void TForm1::DisplayUnitChange(int label)
-{
-    const ValueLabelControls &controls = kValueLabelControls[label];
-    const QString boxText = (this->*controls.box.member)->currentText();
-    setCaption(this->*controls.label.member,
-               qs(commands::changeDisplayUnit(m_state, label, boxText.toStdString(), m_separators)));
+    const QString boxText = m_displayUnitBoxes[cell]->currentText();
+    setCaption(m_valueLabels[cell],
+               qs(commands::changeDisplayUnit(m_state, cell, boxText.toStdString(), m_separators)));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unit2.h"
+#include "infowindow.h"
 
 #include "formfont.h"
 
@@ -45,15 +45,18 @@ const char *const kInfoLines[] = {
     "werden.",
 };
 
+// What screen readers call the text.
+constexpr char kTextName[] = "Infotext zum Tachoplan";
+
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+InfoWindow::InfoWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Infos zum Tachoplan 3.1"));
+    setObjectName(QStringLiteral("infoWindow"));
+    setWindowTitle(QStringLiteral("Infos zum Tachoplan " TACHOPLAN_VERSION));
     setFont(formFont(11));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
@@ -62,32 +65,28 @@ TForm2::TForm2(QWidget *parent)
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 16, 353, 545);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setWordWrapMode(QTextOption::WordWrap);
-    Memo1->setTabChangesFocus(true);
+    auto *text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("infoText"));
+    text->setAccessibleName(QString::fromUtf8(kTextName));
+    text->setGeometry(16, 16, 353, 545);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setWordWrapMode(QTextOption::WordWrap);
+    text->setTabChangesFocus(true);
     QStringList lines;
     for (const char *line : kInfoLines)
         lines << QString::fromUtf8(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    text->setPlainText(lines.join(QLatin1Char('\n')));
 
-    Button1 = new QPushButton(QStringLiteral("Fenster schließen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(80, 576, 193, 33);
-    Button1->setFont(formFont(11, true));
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    auto *closeButton = new QPushButton(QStringLiteral("Fenster schließen"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(80, 576, 193, 33);
+    closeButton->setFont(formFont(11, true));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    setTabOrder(Memo1, Button1);
-}
-
-void TForm2::Button1Click()
-{
-    close();
+    setTabOrder(text, closeButton);
 }
