@@ -35,9 +35,10 @@ esac
 packages=(cmake ninja-build)
 options=(-DTACHOPLAN_CORE_ONLY=ON)
 if [ -n "$triplet" ]; then
-  # GoogleTest is built from its sources for the target; MPFR and GMP are
-  # the target's own multiarch packages.
-  packages+=("g++-$triplet" qemu-user-static googletest "libmpfr-dev:$target" "libgmp-dev:$target")
+  # GoogleTest is built from its sources for the target; MPFR, GMP and the
+  # C++ library the tests run with are the target's multiarch packages.
+  packages+=("g++-$triplet" qemu-user-static googletest
+             "libmpfr-dev:$target" "libgmp-dev:$target" "libstdc++6:$target")
   options+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$triplet.cmake")
 else
   packages+=(g++ libgtest-dev libmpfr-dev libgmp-dev)
