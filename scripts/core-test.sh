@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the core libraries and their tests alone (no Qt) for another
+# processor, or with the software extended type on this one, in
+# build-core-TARGET/ and runs every test there. Installs what is missing,
+# the other architecture's libraries included.
+#
+#   scripts/core-test.sh arm64|armhf|ppc64el   Debian's cross compiler, the
+#                                              tests run under qemu-user-static
+#   scripts/core-test.sh software              this machine, the extended
+#                                              intermediates in software
+#
+# Further arguments go to cmake when it configures the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/install-missing.sh
+
+usage() {
+  echo "usage: $0 arm64|armhf|ppc64el|software [CMAKE-OPTION...]" >&2
+  exit 2
+}
+target=${1:-}
+(($#)) && shift
+
+case "$target" in
+  arm64) triplet=aarch64-linux-gnu ;;
+  armhf) triplet=arm-linux-gnueabihf ;;
+  ppc64el) triplet=powerpc64le-linux-gnu ;;
+  software) triplet= ;;
+  *) usage ;;
+esac
+
+packages=(cmake ninja-build)
+options=(-DTACHOPLAN_CORE_ONLY=ON)
+if [ -n "$triplet" ]; then
+  # GoogleTest is built from its sources for the target; MPFR, GMP and the
+  # C++ library the tests run with are the target's multiarch packages.
+  packages+=("g++-$triplet" qemu-user-static googletest
+             "libmpfr-dev:$target" "libgmp-dev:$target" "libstdc++6:$target")
+  options+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$triplet.cmake")
+else
+  packages+=(g++ libgtest-dev libmpfr-dev libgmp-dev)
+  options+=(-DTACHOPLAN_SOFTWARE_EXTENDED=ON)
+fi
+install_missing "${packages[@]}"
+
+build=build-core-$target
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" "$@" > /dev/null
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
