@@ -73,7 +73,7 @@ TEST(ComputePhases, PhaseThatIsNotReadyKeepsItsValuesAndPassesItsSpeedOn)
     EXPECT_EQ(state.Speed[2], 36);
 }
 
-TEST(ComputePhases, ResultsAreRoundedOnceFromLongDouble)
+TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
 {
     // 1/3 m in 1 s from rest: a = 2/3 in one rounding, and v uses the stored a.
     MotionState state{};
@@ -81,7 +81,7 @@ TEST(ComputePhases, ResultsAreRoundedOnceFromLongDouble)
     state.Distance[1] = 1.0 / 3;
     state.PhaseReady[1] = true;
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.Accel[1], static_cast<double>(2.0L * static_cast<long double>(1.0 / 3)));
+    EXPECT_EQ(state.Accel[1], static_cast<double>(2 * motion::Extended(1.0 / 3)));
     EXPECT_EQ(state.Speed[1], state.Accel[1]);
 }
 
@@ -106,6 +106,6 @@ TEST(ComputePhases, OverflowStopsAtTheStoreThatOverflowed)
     fast.Speed[1] = -1;
     fast.PhaseReady[1] = true;
     EXPECT_EQ(motion::computePhases(fast), Outcome::Overflow);
-    EXPECT_EQ(fast.Accel[1], static_cast<double>((static_cast<long double>(DBL_MAX) - 1e308L) * 2));
+    EXPECT_EQ(fast.Accel[1], static_cast<double>((motion::Extended(DBL_MAX) - 1e308) * 2));
     EXPECT_EQ(fast.Speed[1], -1);
 }
