@@ -66,8 +66,10 @@ public:
         const int sign = (x.signExponent() & kSignBit) != 0 ? -1 : 1;
         const int biased = x.signExponent() & kExponentMask;
         std::uint64_t significand = x.significand();
-        if (biased == kExponentMask) {
-            if ((significand << 1) == 0)
+        // An exponent without the integer bit (which no operation makes) is
+        // an invalid operand to the x87 unit, as infinity and NaN are.
+        if (biased == kExponentMask || (biased != 0 && (significand >> 63) == 0)) {
+            if (biased == kExponentMask && (significand << 1) == 0)
                 mpfr_set_inf(m_value, sign);
             else
                 mpfr_set_nan(m_value);
