@@ -24,6 +24,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-tra
           fontconfig fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
+  # GNU MPFR for the software extended type, which the tests compare with
+  # long double.
+  packages+=(libmpfr-dev)
   # The desktop tests: an X server and window manager of their own, the
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.
@@ -32,7 +35,10 @@ fi
 
 install_missing "${packages[@]}"
 
-if [ ! -f build/CMakeCache.txt ]; then
+# A build first configured by `run` has not found MPFR, which only the
+# tests need: the tests configure it again once MPFR is there.
+if [ ! -f build/CMakeCache.txt ] \
+  || { [ "$mode" = test ] && grep -q '^MPFR_LIBRARY:FILEPATH=.*NOTFOUND' build/CMakeCache.txt; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 
