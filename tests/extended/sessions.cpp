@@ -86,8 +86,12 @@ public:
     std::string school(bool mayBeNegative)
     {
         static const std::uint64_t scale[] = {1, 10, 100, 1000};
+        // One draw after the other: the order of a call's arguments differs
+        // between compilers and processors.
         const int decimals = r.below(4);
-        return decimal(r.next() % (10000 * scale[decimals]), decimals, mayBeNegative && r.chance(10), m_separator);
+        const std::uint64_t digits = r.next() % (10000 * scale[decimals]);
+        const bool negative = mayBeNegative && r.chance(10);
+        return decimal(digits, decimals, negative, m_separator);
     }
 
     std::string extreme()
