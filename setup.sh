@@ -38,7 +38,7 @@ install_missing "${packages[@]}"
 # A build first configured by `run` has not found MPFR, which only the
 # tests need: the tests configure it again once MPFR is there.
 if [ ! -f build/CMakeCache.txt ] \
-  || { [ "$mode" = test ] && grep -q '^MPFR_LIBRARY:FILEPATH=.*NOTFOUND' build/CMakeCache.txt; }; then
+  || { [ "$mode" = test ] && grep -q '^TACHOPLAN_HAVE_MPFR:INTERNAL=OFF' build/CMakeCache.txt; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 
