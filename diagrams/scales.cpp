@@ -7,11 +7,10 @@
 
 #include <cmath>
 
-using motion::Extended;
-using motion::nearestInteger;
-
 namespace diagrams {
 namespace {
+
+using motion::Extended;
 
 // The exchange sort the scales have always used; for these few values its
 // order of equal entries (0 and -0) is the one the pictures rely on.
@@ -34,7 +33,8 @@ std::optional<Extended> divide(Extended numerator, double denominator)
 
 std::optional<std::int32_t> roundCoordinate(Extended value)
 {
-    const Extended rounded = nearestInteger(value);
+    // Halves to the even neighbour.
+    const Extended rounded = motion::nearestInteger(value);
     constexpr Extended kLimit = std::uint64_t{1} << 63;
     if (!(rounded >= -kLimit && rounded < kLimit))
         return std::nullopt;
