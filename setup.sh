@@ -27,6 +27,9 @@ if [ "$mode" = test ]; then
   # The locale sources from which the build compiles the German locale of
   # the number text tests.
   packages+=(locales)
+  # GNU MPFR for the software extended type, which the tests compare with
+  # long double.
+  packages+=(libmpfr-dev)
   # The desktop tests: an X server and window manager of their own, the
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.
@@ -35,7 +38,10 @@ fi
 
 install_missing "${packages[@]}"
 
-if [ ! -f build/CMakeCache.txt ]; then
+# A build first configured by `run` has not found MPFR, which only the
+# tests need: the tests configure it again once MPFR is there.
+if [ ! -f build/CMakeCache.txt ] \
+  || { [ "$mode" = test ] && grep -q '^TACHOPLAN_HAVE_MPFR:INTERNAL=OFF' build/CMakeCache.txt; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 

@@ -10,6 +10,8 @@
 namespace diagrams {
 namespace {
 
+using motion::Extended;
+
 // An exchange sort: for these few values its order of equal entries (0 and
 // -0) is the one the pictures rely on.
 void exchangeSort(std::span<double> values)
@@ -20,7 +22,7 @@ void exchangeSort(std::span<double> values)
                 std::swap(values[i], values[j]);
 }
 
-std::optional<long double> divide(long double numerator, double denominator)
+std::optional<Extended> divide(Extended numerator, double denominator)
 {
     if (denominator == 0)
         return std::nullopt;
@@ -29,11 +31,11 @@ std::optional<long double> divide(long double numerator, double denominator)
 
 } // namespace
 
-std::optional<std::int32_t> roundCoordinate(long double value)
+std::optional<std::int32_t> roundCoordinate(Extended value)
 {
-    // nearbyint rounds halves to even in the default rounding mode.
-    const long double rounded = std::nearbyint(value);
-    constexpr long double kLimit = 9223372036854775808.0L; // 2^63
+    // Halves to the even neighbour.
+    const Extended rounded = motion::nearestInteger(value);
+    constexpr Extended kLimit = std::uint64_t{1} << 63;
     if (!(rounded >= -kLimit && rounded < kLimit))
         return std::nullopt;
     const auto wide = static_cast<std::int64_t>(rounded);
@@ -46,16 +48,16 @@ void computeTimeScale(motion::MotionState &state)
     exchangeSort(state.SortedTimes);
     // The origin is the start time, not the smallest time.
     state.TimeScale = static_cast<double>(
-        (static_cast<long double>(state.SortedTimes[motion::kLastPhase]) - state.Time[0]) / kTimeSpan);
+        (Extended(state.SortedTimes[motion::kLastPhase]) - state.Time[0]) / kTimeSpan);
 }
 
 double valueScale(std::span<const double> values, std::span<double> sorted)
 {
     std::copy(values.begin(), values.end(), sorted.begin());
     exchangeSort(sorted);
-    const long double smallest = sorted.front();
-    const long double largest = sorted.back();
-    const long double range = smallest >= 0 ? largest : largest - smallest;
+    const Extended smallest = sorted.front();
+    const Extended largest = sorted.back();
+    const Extended range = smallest >= 0 ? largest : largest - smallest;
     return static_cast<double>(range / kValueSpan);
 }
 
@@ -66,7 +68,7 @@ Coordinates::Coordinates(const motion::MotionState &state, double valueScale, do
 
 std::optional<std::int32_t> Coordinates::column(double time) const
 {
-    const auto offset = divide(static_cast<long double>(time) - m_state.Time[0], m_state.TimeScale);
+    const auto offset = divide(Extended(time) - m_state.Time[0], m_state.TimeScale);
     if (!offset)
         return std::nullopt;
     return roundCoordinate(*offset + kStartColumn);
@@ -74,7 +76,7 @@ std::optional<std::int32_t> Coordinates::column(double time) const
 
 std::optional<std::int32_t> Coordinates::markColumn(int phase, std::int32_t previousColumn) const
 {
-    const auto step = divide(static_cast<long double>(m_state.Time[phase]) - m_state.Time[phase - 1],
+    const auto step = divide(Extended(m_state.Time[phase]) - m_state.Time[phase - 1],
                              m_state.TimeScale);
     if (!step)
         return std::nullopt;
@@ -94,7 +96,7 @@ std::optional<std::int32_t> Coordinates::row(double value) const
     const auto b = divide(m_largest, m_valueScale);
     if (!b)
         return std::nullopt;
-    return roundCoordinate((*b + kZeroLevelAddend) - static_cast<long double>(value) / m_valueScale);
+    return roundCoordinate((*b + kZeroLevelAddend) - Extended(value) / m_valueScale);
 }
 
 } // namespace diagrams

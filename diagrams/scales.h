@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "extended.h"
 #include "motionstate.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace diagrams {
 // A pixel coordinate: the nearest integer, halves to the even neighbour, as a
 // signed 64-bit integer whose low 32 bits are the coordinate. Nothing when the
 // value is NaN or beyond the 64-bit range.
-std::optional<std::int32_t> roundCoordinate(long double value);
+std::optional<std::int32_t> roundCoordinate(motion::Extended value);
 
 // Adds in 32 bits with wrap-around, as the coordinate arithmetic of the
 // drawing does for the far-off rows and columns of absurd values.
@@ -32,7 +33,8 @@ void computeTimeScale(motion::MotionState &state);
 double valueScale(std::span<const double> values, std::span<double> sorted);
 
 // The mappings of one diagram from times and values to pixels. Every
-// coordinate is worked out afresh from the stored scales in long double.
+// coordinate is worked out afresh from the stored scales in the extended
+// format.
 class Coordinates {
 public:
     Coordinates(const motion::MotionState &state, double valueScale, double largestValue);

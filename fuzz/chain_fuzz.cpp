@@ -216,7 +216,7 @@ struct Window {
 };
 
 void requireLabel(std::string_view label, int precision, std::string_view unit, const Separators &separators,
-                  long double value)
+                  motion::Extended value)
 {
     const std::string number = fuzz::checkNumberText(value, precision, separators);
     require(label.size() == number.size() + 1 + unit.size() && label.starts_with(number)

@@ -38,7 +38,7 @@ bool sameReading(const std::optional<double> &a, const std::optional<double> &b)
 }
 
 // The value table writes doubles with precision 5; a display unit box writes
-// precision 4, after a conversion in long double.
+// precision 4, after a conversion in the extended format.
 void checkNumberTexts(double value, const Separators &separators)
 {
     fuzz::checkNumberText(value, 5, separators);

@@ -119,7 +119,7 @@ bool isWellFormedNumberText(std::string_view text, int precision, const motion::
     return isFixedWellFormed(c, negative, precision, decimal, thousands);
 }
 
-std::string checkNumberText(long double value, int precision, const motion::Separators &separators)
+std::string checkNumberText(motion::Extended value, int precision, const motion::Separators &separators)
 {
     std::string text = motion::formatNumberText(value, precision, separators);
     require(text == motion::formatNumberText(value, precision, separators),
@@ -142,17 +142,21 @@ std::string checkNumberText(long double value, int precision, const motion::Sepa
             }
         }
     }
-    const long double magnitude = std::fabs(value);
+    using motion::Extended;
+    const Extended magnitude = motion::magnitude(value);
     const std::optional<double> back = motion::parseNumber(plain, separators.decimal);
     if (!back) {
         // Only a text beyond the double range does not read.
-        require(magnitude > 1.79e308L, "number text does not read back", text);
+        require(magnitude > 1.79e308, "number text does not read back", text);
         return text;
     }
-    const long double halfUnit = 0.5L * std::max(1e-4L, magnitude * std::pow(10.0L, 1 - precision));
+    Extended lastDigit = magnitude; // the unit of the precision-th significant digit, roughly
+    for (int i = 1; i < precision; ++i)
+        lastDigit = lastDigit / 10;
+    const Extended halfUnit = Extended(0.5) * std::max(Extended(1e-4), lastDigit);
     // Slack for the 18 digits the rounding starts from and for reading back.
-    const long double tolerance = halfUnit * (1 + 1e-12L) + magnitude * 1e-15L;
-    require(std::fabs(*back - value) <= tolerance, "number text is not the rounded value", text);
+    const Extended tolerance = halfUnit * (1 + 1e-12) + magnitude * 1e-15;
+    require(motion::magnitude(*back - value) <= tolerance, "number text is not the rounded value", text);
     require(*back == 0 || std::signbit(*back) == (value < 0), "number text has the wrong sign", text);
     return text;
 }

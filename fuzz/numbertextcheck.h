@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "extended.h"
 #include "separators.h"
 
 #include <string>
@@ -33,6 +34,6 @@ bool isWellFormedNumberText(std::string_view text, int precision, const motion::
 // Formats `value` and checks the text: the same text on a second call, well
 // formed, and, read back by the number syntax, within half a unit of its last
 // digit of `value`. Returns the text.
-std::string checkNumberText(long double value, int precision, const motion::Separators &separators);
+std::string checkNumberText(motion::Extended value, int precision, const motion::Separators &separators);
 
 } // namespace fuzz

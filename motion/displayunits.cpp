@@ -11,8 +11,8 @@ std::string displayUnitText(Quantity quantity, std::string_view boxText, double 
 {
     const UnitNames units = unitNames(quantity);
     const bool base = boxText == units.base;
-    // The converted value goes to the text unrounded, in long double.
-    const long double value = base ? baseValue : toAlternativeUnit(quantity, baseValue);
+    // The converted value goes to the text unrounded, in the extended format.
+    const Extended value = base ? Extended(baseValue) : toAlternativeUnit(quantity, baseValue);
     return numberWithUnit(value, kDisplayUnitPrecision, base ? units.base : units.alternative, separators);
 }
 

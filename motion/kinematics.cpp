@@ -13,15 +13,15 @@ Outcome computePhases(MotionState &state)
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
         if (!state.PhaseReady[k])
             continue;
-        const long double dt = static_cast<long double>(state.Time[k]) - state.Time[k - 1];
+        const Extended dt = Extended(state.Time[k]) - state.Time[k - 1];
         // Uniform acceleration from the state at the end of phase k-1:
         // s(k) = s(k-1) + v(k-1)·dt + a·dt²/2, solved for a.
-        const long double accel =
+        const Extended accel =
             ((state.Distance[k] - state.Speed[k - 1] * dt) - state.Distance[k - 1]) * 2 / (dt * dt);
         if (!storeResult(state.Accel[k], accel))
             return Outcome::Overflow;
         // The end speed uses the acceleration as stored.
-        const long double speed = state.Accel[k] * dt + state.Speed[k - 1];
+        const Extended speed = state.Accel[k] * dt + state.Speed[k - 1];
         if (!storeResult(state.Speed[k], speed))
             return Outcome::Overflow;
     }

@@ -37,6 +37,16 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+std::to_chars_result scientificChars(char *first, char *last, double value)
+{
+    return std::to_chars(first, last, value, std::chars_format::scientific, kSignificantDigits - 1);
+}
+
+std::to_chars_result scientificChars(char *first, char *last, Extended value)
+{
+    return toScientificChars(first, last, value, kSignificantDigits - 1);
+}
+
 template <typename Float>
 bool readDigits(Float magnitude, DecimalDigits &out)
 {
@@ -46,8 +56,7 @@ bool readDigits(Float magnitude, DecimalDigits &out)
     // without trusting the decimal point to be '.': every digit before the
     // 'e' counts.
     char buffer[64];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), magnitude,
-                                            std::chars_format::scientific, kSignificantDigits - 1);
+    const auto [end, error] = scientificChars(std::begin(buffer), std::end(buffer), magnitude);
     if (error != std::errc())
         return false;
 
@@ -106,20 +115,20 @@ std::string zeroText(std::string_view decimal)
 // Infinity and NaN never reach the value table (an overflow stops the
 // calculation before the labels are written); they get the zero text so the
 // function stays total.
-std::string formatNumberText(long double value, int precision, const Separators &separators)
+std::string formatNumberText(Extended value, int precision, const Separators &separators)
 {
     // Both separators fit the short-string buffer, so this allocates nothing.
     const std::string decimal = utf8(separators.decimal);
     const std::string thousands = separators.thousands != 0 ? utf8(separators.thousands) : std::string();
 
-    if (!std::isfinite(value) || value == 0)
+    if (!isFinite(value) || value == 0)
         return zeroText(decimal);
 
     // Most values come from double variables. The digits of the double are
-    // the same, and to_chars writes a double several times faster than a
-    // long double.
-    const long double magnitude = std::fabs(value);
-    const bool exactDouble = magnitude <= DBL_MAX && static_cast<double>(magnitude) == magnitude;
+    // the same, and to_chars writes a double several times faster than an
+    // extended value.
+    const Extended magnitude = motion::magnitude(value);
+    const bool exactDouble = magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude;
     DecimalDigits d;
     const bool read = exactDouble ? readDigits(static_cast<double>(magnitude), d)
                                   : readDigits(magnitude, d);
@@ -209,7 +218,7 @@ std::string formatNumberText(long double value, int precision, const Separators 
     return text.take();
 }
 
-std::string numberWithUnit(long double value, int precision, std::string_view unit,
+std::string numberWithUnit(Extended value, int precision, std::string_view unit,
                            const Separators &separators)
 {
     std::string text = formatNumberText(value, precision, separators);

@@ -15,7 +15,7 @@ namespace {
 
 bool convert(double entered, std::string_view boxText, Quantity quantity, double &result)
 {
-    long double value = entered;
+    Extended value = entered;
     if (boxText == unitNames(quantity).alternative)
         value = toBaseUnit(quantity, value);
     return storeResult(result, value);

@@ -3,14 +3,16 @@
 
 #pragma once
 
+#include "extended.h"
+
 #include <cmath>
 
 namespace motion {
 
-// Intermediate results are held in long double (64-bit mantissa) and rounded
-// to double only when stored. A result beyond the double range is an overflow:
+// Intermediate results are held in the extended format (64-bit significand)
+// and rounded to double only when stored. A result beyond the double range is an overflow:
 // the target keeps its value and the caller stops.
-inline bool storeResult(double &target, long double value)
+inline bool storeResult(double &target, Extended value)
 {
     const double rounded = static_cast<double>(value);
     if (!std::isfinite(rounded))

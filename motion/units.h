@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "extended.h"
+
 #include <string_view>
 
 namespace motion {
@@ -32,13 +34,14 @@ constexpr UnitNames unitNames(Quantity quantity)
 
 inline constexpr std::string_view kAccelerationUnit = "m/s²";
 
-// 1 h = 3600 s, 1 km = 1000 m, 1 m/s = 3.6 km/h. The conversions run in long
-// double, where 3.6 is the long double nearest to 3.6.
-inline constexpr long double kSecondsPerHour = 3600.0L;
-inline constexpr long double kMetresPerKilometre = 1000.0L;
-inline constexpr long double kKilometresPerHourPerMetrePerSecond = 3.6L;
+// 1 h = 3600 s, 1 km = 1000 m, 1 m/s = 3.6 km/h. The conversions run in the
+// extended format, where 3.6 is the value of that format nearest to 3.6: the
+// quotient 36 / 10 rounded once.
+inline constexpr Extended kSecondsPerHour = 3600;
+inline constexpr Extended kMetresPerKilometre = 1000;
+inline const Extended kKilometresPerHourPerMetrePerSecond = Extended(36) / 10;
 
-constexpr long double toBaseUnit(Quantity quantity, long double alternativeValue)
+inline Extended toBaseUnit(Quantity quantity, Extended alternativeValue)
 {
     switch (quantity) {
     case Quantity::Time:
@@ -51,7 +54,7 @@ constexpr long double toBaseUnit(Quantity quantity, long double alternativeValue
     return alternativeValue / kKilometresPerHourPerMetrePerSecond;
 }
 
-constexpr long double toAlternativeUnit(Quantity quantity, long double baseValue)
+inline Extended toAlternativeUnit(Quantity quantity, Extended baseValue)
 {
     switch (quantity) {
     case Quantity::Time:

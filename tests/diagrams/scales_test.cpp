@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using diagrams::Coordinates;
@@ -15,25 +16,26 @@ using motion::MotionState;
 
 TEST(RoundCoordinate, NearestWithHalvesToEvenThenLow32Bits)
 {
+    const motion::Extended kTwoTo63 = std::uint64_t{1} << 63;
     const struct {
-        long double value;
+        motion::Extended value;
         std::optional<std::int32_t> expected;
     } cases[] = {
-        {12.5L, 12},
-        {13.5L, 14},
-        {-0.5L, 0},
-        {-1.5L, -2},
-        {331.666L, 332},
-        {2147483648.0L, std::numeric_limits<std::int32_t>::min()},
-        {4294967301.0L, 5},
-        {-4294967296.0L, 0},
-        {9223372036854775807.0L, -1}, // rounds to 2^63 - 1: low 32 bits all ones
-        {-9223372036854775808.0L, 0},
-        {9223372036854775808.0L, std::nullopt},
-        {-9223372036854775809.5L, std::nullopt},
-        {1e30L, std::nullopt},
-        {std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
-        {std::numeric_limits<long double>::infinity(), std::nullopt},
+        {12.5, 12},
+        {13.5, 14},
+        {-0.5, 0},
+        {-1.5, -2},
+        {331.666, 332},
+        {2147483648.0, std::numeric_limits<std::int32_t>::min()},
+        {4294967301.0, 5},
+        {-4294967296.0, 0},
+        {kTwoTo63 - 1, -1}, // 2^63 - 1: low 32 bits all ones
+        {-kTwoTo63, 0},
+        {kTwoTo63, std::nullopt},
+        {-kTwoTo63 - 1.5, std::nullopt},
+        {1e30, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));

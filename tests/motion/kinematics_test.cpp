@@ -73,7 +73,7 @@ TEST(ComputePhases, PhaseThatIsNotReadyKeepsItsValuesAndPassesItsSpeedOn)
     EXPECT_EQ(state.Speed[2], 36);
 }
 
-TEST(ComputePhases, ResultsAreRoundedOnceFromLongDouble)
+TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
 {
     // 1/3 m in 1 s from rest: a = 2/3 in one rounding, and v uses the stored a.
     MotionState state{};

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "numbertext.h"
+#include "units.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -16,11 +18,13 @@
 namespace {
 
 using motion::formatNumberText;
+using motion::Quantity;
 using motion::Separators;
+using motion::toAlternativeUnit;
 
 struct Case {
     const char *input; // how the value came about, for the failure message
-    long double value;
+    motion::Extended value;
     int precision;
     const char *german; // expected text with German separators
 };
@@ -43,6 +47,20 @@ std::string withSeparators(std::string_view german, const Separators &separators
 }
 
 constexpr Separators kNoGrouping{U',', 0};
+
+// The value of the extended format nearest to a / b, as a long double literal
+// gives it on x86.
+motion::Extended fraction(std::int64_t a, std::int64_t b) { return motion::Extended(a) / b; }
+
+// base^exponent, each product rounded: within a few units of the last of 64
+// bits of the exact power.
+motion::Extended power(double base, int exponent)
+{
+    motion::Extended result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result = result * base;
+    return result;
+}
 // A narrow no-break space for grouping and the Arabic decimal separator:
 // three and two bytes in UTF-8.
 constexpr Separators kMultiByte{U'\u066B', U'\u202F'};
@@ -64,7 +82,7 @@ void expectTexts(std::span<const Case> cases)
 } // namespace
 
 // The values arrive as doubles from the calculation state, so the table
-// literals are doubles widened to long double.
+// literals are doubles widened to the extended format.
 TEST(NumberText, FixedAndScientificForms)
 {
     const Case cases[] = {
@@ -132,9 +150,9 @@ TEST(NumberText, RoundsTheEighteenDigitsNotTheBinaryValue)
         {"0.01405 (0.01404999...9889)", 0.01405, 5, "0,0141"},
         {"-0.01405", -0.01405, 5, "-0,0141"},
         {"0.10295 (0.10294999...9845)", 0.10295, 5, "0,1030"},
-        {"0.00005L", 0.00005L, 5, "0,0001"},
-        {"0.00025L (0.00024999...99896)", 0.00025L, 5, "0,0003"},
-        {"0.00125L (0.00124999...99975)", 0.00125L, 4, "0,0013"},
+        {"0.00005L", fraction(5, 100000), 5, "0,0001"},
+        {"0.00025L (0.00024999...99896)", fraction(25, 100000), 5, "0,0003"},
+        {"0.00125L (0.00124999...99975)", fraction(125, 100000), 4, "0,0013"},
     };
     expectTexts(cases);
 }
@@ -144,14 +162,14 @@ TEST(NumberText, RoundsTheEighteenDigitsNotTheBinaryValue)
 TEST(NumberText, ExtendedPrecisionResults)
 {
     const Case cases[] = {
-        {"5400 s in h", 5400.0L / 3600, 4, "1,5000"},
-        {"10800 s in h", 10800.0L / 3600, 4, "3,0000"},
-        {"10 m/s in km/h", 10.0L * 3.6L, 4, "36,0000"},
-        {"-25 m/s in km/h", -25.0L * 3.6L, 4, "-90,0000"},
-        {"12345.6 m in km", 12345.6L / 1000, 4, "12,3500"},
-        {"1 s in h", 1.0L / 3600, 4, "0,0003"},
-        {"0.1 s in h", 0.1L / 3600, 4, "0,0000"},
-        {"1e9 m/s in km/h", 1e9L * 3.6L, 4, "3,6E0009"},
+        {"5400 s in h", toAlternativeUnit(Quantity::Time, 5400), 4, "1,5000"},
+        {"10800 s in h", toAlternativeUnit(Quantity::Time, 10800), 4, "3,0000"},
+        {"10 m/s in km/h", toAlternativeUnit(Quantity::Speed, 10), 4, "36,0000"},
+        {"-25 m/s in km/h", toAlternativeUnit(Quantity::Speed, -25), 4, "-90,0000"},
+        {"12345.6 m in km", toAlternativeUnit(Quantity::Distance, 12345.6), 4, "12,3500"},
+        {"1 s in h", toAlternativeUnit(Quantity::Time, 1), 4, "0,0003"},
+        {"0.1 s in h", toAlternativeUnit(Quantity::Time, 0.1), 4, "0,0000"},
+        {"1e9 m/s in km/h", toAlternativeUnit(Quantity::Speed, 1e9), 4, "3,6E0009"},
     };
     expectTexts(cases);
 }
@@ -162,18 +180,18 @@ TEST(NumberText, RangeLimits)
         {"DBL_MAX", DBL_MAX, 5, "1,7977E0308"},
         {"-DBL_MAX", -DBL_MAX, 5, "-1,7977E0308"},
         {"DBL_MAX", DBL_MAX, 4, "1,798E0308"},
-        {"LDBL_MAX", LDBL_MAX, 5, "1,1897E4932"},
-        {"1e4000L", 1e4000L, 5, "1E4000"},
-        {"-9.99999e4931L", -9.99999e4931L, 5, "-1E4932"},
+        {"largest extended", motion::extendedFromBits(0x7FFE, ~std::uint64_t{0}), 5, "1,1897E4932"},
+        {"1e4000", power(1e250, 16), 5, "1E4000"},
+        {"-9.99999e4931", -9.99999e131 * power(1e300, 16), 5, "-1E4932"},
         {"DBL_MIN", DBL_MIN, 5, "0,0000"},
         {"DBL_TRUE_MIN", DBL_TRUE_MIN, 5, "0,0000"},
         {"-DBL_TRUE_MIN", -DBL_TRUE_MIN, 5, "0,0000"},
-        {"LDBL_TRUE_MIN", LDBL_TRUE_MIN, 5, "0,0000"},
-        {"1e-4000L", 1e-4000L, 5, "0,0000"},
+        {"smallest extended", motion::extendedFromBits(0, 1), 5, "0,0000"},
+        {"1e-4000", power(1e-250, 16), 5, "0,0000"},
         // A precision beyond 18 digits writes zeros where the digits run out.
         {"1e25 (digits 1.00000000000000009e25)", 1e25, 30,
          "10.000.000.000.000.000.900.000.000,0000"},
-        {"1/3", 1.0L / 3, 25, "0,3333"},
+        {"1/3", fraction(1, 3), 25, "0,3333"},
     };
     expectTexts(cases);
 }
@@ -194,9 +212,9 @@ TEST(NumberText, SeparatorsAsWritten)
 // garbage.
 TEST(NumberText, NonFiniteGivesZeroText)
 {
-    constexpr long double inf = std::numeric_limits<long double>::infinity();
-    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
-    for (long double value : {inf, -inf, nan, -nan}) {
+    const motion::Extended inf = std::numeric_limits<double>::infinity();
+    const motion::Extended nan = std::numeric_limits<double>::quiet_NaN();
+    for (const motion::Extended &value : {inf, -inf, nan, -nan}) {
         EXPECT_EQ(formatNumberText(value, 5, motion::kGermanSeparators), "0,0000");
         EXPECT_EQ(formatNumberText(value, 4, motion::kEnglishSeparators), "0.0000");
     }
@@ -217,8 +235,8 @@ TEST(NumberText, IndependentOfCLocale)
     if (!german)
         FAIL() << "no German locale: the build makes one with localedef from the Debian package locales";
 
-    EXPECT_EQ(formatNumberText(1234.5678L, 5, motion::kEnglishSeparators), "1,234.6000");
-    EXPECT_EQ(formatNumberText(0.00005L, 5, motion::kGermanSeparators), "0,0001");
-    EXPECT_EQ(formatNumberText(123456.0L, 5, motion::kGermanSeparators), "1,2346E0005");
+    EXPECT_EQ(formatNumberText(fraction(12345678, 10000), 5, motion::kEnglishSeparators), "1,234.6000");
+    EXPECT_EQ(formatNumberText(fraction(5, 100000), 5, motion::kGermanSeparators), "0,0001");
+    EXPECT_EQ(formatNumberText(motion::Extended(123456), 5, motion::kGermanSeparators), "1,2346E0005");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }

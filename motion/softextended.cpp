@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "softextended.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <gmp.h>
+#include <mpfr.h>
+
+namespace motion {
+namespace {
+
+static_assert(MPFR_VERSION_MAJOR >= 4, "the extended format needs GNU MPFR 4 or later");
+static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32,
+              "the extended format needs GMP limbs of 32 or 64 bits without nail bits");
+
+constexpr mpfr_prec_t kPrecision = 64;
+constexpr int kLimbs = kPrecision / GMP_NUMB_BITS;
+
+// MPFR holds a number as 0.1xxx × 2^e. The largest finite value of the
+// format is just below 2^16384, the smallest normal one 2^-16382 and the
+// smallest subnormal one 2^-16445; mpfr_subnormalize then rounds every result
+// with an exponent below -16381 to the bits the format keeps for it.
+constexpr mpfr_exp_t kMaxExponent = 16384;
+constexpr mpfr_exp_t kMinNormalExponent = -16381;
+constexpr mpfr_exp_t kMinExponent = -16444;
+
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint16_t kExponentMask = 0x7FFF;
+constexpr int kExponentBias = 16383;
+
+// The exponent range is per thread, and nothing else in the program uses
+// MPFR, so it is set once in each thread before its first operation. Every
+// MPFR allows this range; should one not, nothing could be computed right.
+void useFormatRange()
+{
+    thread_local const bool ready = [] {
+        if (mpfr_set_emin(kMinExponent) != 0 || mpfr_set_emax(kMaxExponent) != 0)
+            std::abort();
+        return true;
+    }();
+    (void)ready;
+}
+
+// An MPFR number of 64 bits on limbs of its own, so no operation allocates.
+class Number {
+public:
+    Number()
+    {
+        m_value->_mpfr_prec = kPrecision;
+        m_value->_mpfr_sign = 1;
+        m_value->_mpfr_d = m_limbs;
+        mpfr_set_zero(m_value, 1);
+    }
+    explicit Number(const SoftExtended &x) : Number() { set(x); }
+    Number(const Number &) = delete;
+    Number &operator=(const Number &) = delete;
+
+    mpfr_ptr get() { return m_value; }
+    mpfr_srcptr get() const { return m_value; }
+
+    void set(const SoftExtended &x)
+    {
+        const int sign = (x.signExponent() & kSignBit) != 0 ? -1 : 1;
+        const int biased = x.signExponent() & kExponentMask;
+        std::uint64_t significand = x.significand();
+        // An exponent without the integer bit (which no operation makes) is
+        // an invalid operand to the x87 unit, as infinity and NaN are.
+        if (biased == kExponentMask || (biased != 0 && (significand >> 63) == 0)) {
+            if (biased == kExponentMask && (significand << 1) == 0)
+                mpfr_set_inf(m_value, sign);
+            else
+                mpfr_set_nan(m_value);
+            return;
+        }
+        if (significand == 0) {
+            mpfr_set_zero(m_value, sign);
+            return;
+        }
+        mpfr_exp_t exponent = biased - (kExponentBias - 1);
+        if (biased == 0) {
+            const int shift = std::countl_zero(significand);
+            significand <<= shift;
+            exponent = kMinNormalExponent - shift;
+        }
+        for (int i = 0; i < kLimbs; ++i)
+            m_limbs[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
+        m_value->_mpfr_sign = sign;
+        m_value->_mpfr_exp = exponent;
+    }
+
+    SoftExtended extended() const
+    {
+        const std::uint16_t sign = mpfr_signbit(m_value) ? kSignBit : 0;
+        if (mpfr_nan_p(m_value)) // the x87 unit's default NaN
+            return SoftExtended::fromBits(kSignBit | kExponentMask, std::uint64_t{3} << 62);
+        if (mpfr_inf_p(m_value))
+            return SoftExtended::fromBits(sign | kExponentMask, std::uint64_t{1} << 63);
+        if (mpfr_zero_p(m_value))
+            return SoftExtended::fromBits(sign, 0);
+        std::uint64_t significand = 0;
+        for (int i = 0; i < kLimbs; ++i)
+            significand |= static_cast<std::uint64_t>(m_limbs[i]) << (i * GMP_NUMB_BITS);
+        const mpfr_exp_t exponent = mpfr_get_exp(m_value);
+        if (exponent < kMinNormalExponent) // subnormal: the bits shifted out are zeros
+            return SoftExtended::fromBits(sign, significand >> (kMinNormalExponent - exponent));
+        return SoftExtended::fromBits(static_cast<std::uint16_t>(sign | (exponent + kExponentBias - 1)),
+                                      significand);
+    }
+
+private:
+    mp_limb_t m_limbs[kLimbs];
+    mpfr_t m_value;
+};
+
+using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+// One rounding to 64 bits, and for a tiny result the second rounding to the
+// subnormal's fewer bits, which knows from `inexact` which way the first one
+// went and so rounds as if once from the exact value.
+SoftExtended apply(Operation operation, const SoftExtended &a, const SoftExtended &b)
+{
+    useFormatRange();
+    const Number x(a);
+    const Number y(b);
+    Number result;
+    const int inexact = operation(result.get(), x.get(), y.get(), MPFR_RNDN);
+    mpfr_subnormalize(result.get(), inexact, MPFR_RNDN);
+    return result.extended();
+}
+
+} // namespace
+
+SoftExtended operator+(const SoftExtended &a, const SoftExtended &b) { return apply(mpfr_add, a, b); }
+SoftExtended operator-(const SoftExtended &a, const SoftExtended &b) { return apply(mpfr_sub, a, b); }
+SoftExtended operator*(const SoftExtended &a, const SoftExtended &b) { return apply(mpfr_mul, a, b); }
+SoftExtended operator/(const SoftExtended &a, const SoftExtended &b) { return apply(mpfr_div, a, b); }
+
+SoftExtended nearestInteger(const SoftExtended &x)
+{
+    useFormatRange();
+    const Number value(x);
+    Number result;
+    // An integer of the format needs no more than its 64 bits: exact.
+    mpfr_rint(result.get(), value.get(), MPFR_RNDN);
+    return result.extended();
+}
+
+SoftExtended::operator double() const
+{
+    // Rounds once, from the exact value, to the bits a double keeps at its
+    // exponent, subnormals included.
+    useFormatRange();
+    const Number value(*this);
+    return mpfr_get_d(value.get(), MPFR_RNDN);
+}
+
+SoftExtended::operator std::int64_t() const
+{
+    constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
+    const int biased = m_signExponent & kExponentMask;
+    if (biased < kExponentBias)
+        return 0; // |x| < 1, an integral value here is zero
+    const int power = biased - kExponentBias; // 2^power <= |x| < 2^(power+1)
+    if (power > 63)
+        return kIndefinite;
+    const std::uint64_t magnitude = m_significand >> (63 - power);
+    if (isNegative())
+        return magnitude <= std::uint64_t{1} << 63 ? static_cast<std::int64_t>(0 - magnitude) : kIndefinite;
+    return power < 63 ? static_cast<std::int64_t>(magnitude) : kIndefinite;
+}
+
+std::to_chars_result toScientificChars(char *first, char *last, const SoftExtended &x, int precision)
+{
+    // d.ddd…e±XX for finite values; what is left goes through double, whose
+    // texts for infinity and NaN are the same.
+    if (!isFinite(x) || precision < 0 || precision > 100)
+        return std::to_chars(first, last, static_cast<double>(x), std::chars_format::scientific, precision);
+    useFormatRange();
+    const Number value(x);
+    char digits[128];
+    mpfr_exp_t exponent = 0;
+    const bool zero = mpfr_zero_p(value.get());
+    if (zero) {
+        std::fill_n(digits, precision + 1, '0');
+        digits[precision + 1] = '\0';
+    } else {
+        mpfr_get_str(digits, &exponent, 10, static_cast<std::size_t>(precision) + 1, value.get(), MPFR_RNDN);
+        --exponent; // 0.d1d2… × 10^e is d1.d2… × 10^(e-1)
+    }
+    const char *digit = digits;
+    const bool negative = x < 0 || (zero && (x.signExponent() & kSignBit) != 0);
+    if (*digit == '-')
+        ++digit;
+
+    char text[160];
+    char *out = text;
+    if (negative)
+        *out++ = '-';
+    *out++ = *digit++;
+    if (precision > 0) {
+        *out++ = '.';
+        out = std::copy_n(digit, precision, out);
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const long magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        *out++ = '0';
+    out = std::to_chars(out, std::end(text), magnitude).ptr;
+
+    const std::size_t length = static_cast<std::size_t>(out - text);
+    if (static_cast<std::size_t>(last - first) < length)
+        return {last, std::errc::value_too_large};
+    return {std::copy_n(text, length, first), std::errc()};
+}
+
+} // namespace motion

@@ -1,0 +1,387 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Plays seeded random sessions through the window's commands and writes one
+// line per session: its number and a hash of everything the session showed or
+// stored: the value table's texts, the message lines, the field readings, every
+// double of the motion state, the diagrams' reports and pixels, and the value
+// labels in every display unit. Built once on native long double and once on
+// the software extended type, the two programs must write the same lines; on
+// another processor, the same lines as on x86-64.
+//
+//   sessions [count [seed]]        one line per session, then the total
+//   sessions --list number [seed]  everything session `number` showed
+//
+// The sessions mix school exercises, accelerations on a display tie (t = 0,3 s,
+// s = 0,02248875 m shows a = 0,49975 m/s² rounded to four decimals), values at
+// the double range's ends, subnormals, zero times, empty and malformed fields.
+
+#include "commands.h"
+#include "diagramframe.h"
+#include "valuetable.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using motion::kInputFieldCount;
+using motion::kLastPhase;
+
+// The same numbers from the same seed on every processor and library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) { }
+    std::uint64_t next()
+    {
+        // splitmix64
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t m_state;
+};
+
+std::string decimal(std::uint64_t digits, int decimals, bool negative, char separator)
+{
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+        if (text.size() <= std::size_t(decimals))
+            text.insert(0, std::size_t(decimals) + 1 - text.size(), '0');
+        text.insert(text.size() - decimals, 1, separator);
+    }
+    return negative ? "-" + text : text;
+}
+
+const char *const kExtremes[] = {
+    "1E300",     "-1E300",     "1,7976931348623157E308", "-1,7976931348623157E308", "4,9E-324", "-4,9E-324",
+    "2,2250738585072014E-308", "2,225073858507201E-308", "1E-300", "1E-320", "0", "-0", "1E308", "9,9E307",
+    "1E-10",     "1E15",       "123456789012345678", "0,1", "3,6", "1E154", "1E-154",
+};
+
+// One input table; a session edits it between clicks.
+struct Table {
+    std::array<std::string, kInputFieldCount> fields;
+    std::array<std::string, kInputFieldCount> units;
+    motion::PhaseTicks ticks{};
+};
+
+class SessionMaker {
+public:
+    SessionMaker(Random &random, char separator) : r(random), m_separator(separator) { }
+
+    // A value a student might type: up to four integer digits, up to three
+    // decimals.
+    std::string school(bool mayBeNegative)
+    {
+        static const std::uint64_t scale[] = {1, 10, 100, 1000};
+        // One draw after the other: the order of a call's arguments differs
+        // between compilers and processors.
+        const int decimals = r.below(4);
+        const std::uint64_t digits = r.next() % (10000 * scale[decimals]);
+        const bool negative = mayBeNegative && r.chance(10);
+        return decimal(digits, decimals, negative, m_separator);
+    }
+
+    std::string extreme()
+    {
+        std::string text = kExtremes[r.below(static_cast<int>(std::size(kExtremes)))];
+        if (m_separator != ',') {
+            for (char &c : text)
+                c = c == ',' ? m_separator : c;
+        }
+        return text;
+    }
+
+    std::string anyField(bool mayBeNegative)
+    {
+        const int kind = r.below(100);
+        if (kind < 70)
+            return school(mayBeNegative);
+        if (kind < 88)
+            return extreme();
+        if (kind < 94)
+            return "";
+        return kind < 97 ? "abc" : std::string(1, m_separator);
+    }
+
+    void chooseUnits(Table &t)
+    {
+        for (int i = 0; i < kInputFieldCount; ++i) {
+            const motion::Quantity quantity = i == motion::kStartSpeedField ? motion::Quantity::Speed
+                                              : i < motion::kStartDistanceField ? motion::Quantity::Time
+                                                                                : motion::Quantity::Distance;
+            const motion::UnitNames names = motion::unitNames(quantity);
+            t.units[i] = std::string(r.chance(70) ? names.base : names.alternative);
+        }
+    }
+
+    // Phase times mostly rising, so most phases are ready.
+    void exercise(Table &t)
+    {
+        chooseUnits(t);
+        std::uint64_t time = r.chance(80) ? 0 : r.next() % 100;
+        t.fields[motion::kStartTimeField] = std::to_string(time);
+        t.fields[motion::kStartDistanceField] = school(true);
+        t.fields[motion::kStartSpeedField] = school(true);
+        const int phases = 1 + r.below(kLastPhase);
+        for (int k = 1; k <= kLastPhase; ++k) {
+            t.ticks[k] = k <= phases || r.chance(10);
+            time += 1 + r.next() % 600;
+            t.fields[motion::endTimeField(k)] = r.chance(90) ? decimal(time * 10 + r.below(10), 1, false, m_separator)
+                                                             : anyField(false);
+            t.fields[motion::endDistanceField(k)] = r.chance(85) ? school(true) : anyField(true);
+        }
+    }
+
+    // One phase from rest whose acceleration a = 2s/t² lies exactly halfway
+    // between two four-decimal texts: a = (2j + 1) / 20000, t = T / 10,
+    // s = (2j + 1)·T² / 4 000 000, written exactly with eight decimals.
+    void displayTie(Table &t)
+    {
+        t = Table{};
+        t.units = {"s", "s", "s", "s", "s", "s", "m", "m", "m", "m", "m", "m", "m/s"};
+        const std::uint64_t odd = 2 * r.next() % 40000 + 1;
+        const std::uint64_t tenths = 1 + r.below(100);
+        t.fields[motion::kStartTimeField] = "0";
+        t.fields[motion::kStartDistanceField] = "0";
+        t.fields[motion::kStartSpeedField] = "0";
+        t.fields[motion::endTimeField(1)] = decimal(tenths, 1, false, m_separator);
+        t.fields[motion::endDistanceField(1)] = decimal(odd * tenths * tenths * 25, 8, false, m_separator);
+        t.ticks[1] = true;
+    }
+
+    // Values at the ends of the ranges in every field.
+    void extremes(Table &t)
+    {
+        chooseUnits(t);
+        for (int i = 0; i < kInputFieldCount; ++i)
+            t.fields[i] = r.chance(60) ? extreme() : anyField(true);
+        for (int k = 1; k <= kLastPhase; ++k)
+            t.ticks[k] = r.chance(70);
+    }
+
+    // Some fields, units or ticks changed for the next click.
+    void edit(Table &t)
+    {
+        for (int n = 1 + r.below(3); n > 0; --n) {
+            const int field = r.below(kInputFieldCount);
+            switch (r.below(4)) {
+            case 0:
+                t.ticks[1 + r.below(kLastPhase)] ^= true;
+                break;
+            case 1:
+                chooseUnits(t);
+                break;
+            default:
+                t.fields[field] = anyField(field != motion::kStartTimeField);
+            }
+        }
+    }
+
+private:
+    Random &r;
+    char m_separator;
+};
+
+// FNV-1a, 64 bits.
+class Hash {
+public:
+    void add(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            m_value ^= static_cast<unsigned char>(c);
+            m_value *= 0x100000001B3u;
+        }
+    }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325u;
+};
+
+std::string hex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// A double by its bits, so -0 and every last bit count.
+std::string bits(double value)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &value, sizeof b);
+    return hex(b);
+}
+
+class Listing {
+public:
+    void line(const std::string &text)
+    {
+        m_text += text;
+        m_text += '\n';
+    }
+    const std::string &text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+template <std::size_t N>
+std::string doubles(const std::array<double, N> &values)
+{
+    std::string text;
+    for (const double v : values)
+        text += bits(v) + " ";
+    return text;
+}
+
+void listState(const motion::MotionState &s, Listing &out)
+{
+    out.line("entered " + doubles(s.EnteredTime) + doubles(s.EnteredDistance) + bits(s.EnteredSpeed));
+    out.line("time " + doubles(s.Time));
+    out.line("distance " + doubles(s.Distance));
+    out.line("speed " + doubles(s.Speed));
+    out.line("accel " + doubles(s.Accel));
+    out.line("sorted " + doubles(s.SortedTimes) + doubles(s.SortedSpeeds) + doubles(s.SortedAccels));
+    out.line("scales " + bits(s.TimeScale) + " " + bits(s.SpeedScale) + " " + bits(s.AccelScale));
+    std::string flags;
+    for (int k = 0; k <= kLastPhase; ++k)
+        flags += std::to_string(s.TimePresent[k]) + std::to_string(s.DistancePresent[k])
+                 + (s.PhaseReady[k] ? "r" : "-");
+    out.line("flags " + flags + std::to_string(s.SpeedPresent) + " messages " + std::to_string(s.MessageCount));
+}
+
+void listMessages(const motion::MessageList &messages, Listing &out)
+{
+    for (const std::string &line : messages.lines())
+        out.line("message " + line);
+}
+
+void listDiagram(const char *name, const diagrams::DrawnDiagram &d, const diagrams::Canvas &canvas, Listing &out)
+{
+    std::string text = std::string(name) + " from " + bits(d.startTime) + " to " + bits(d.latestTime) + " start "
+                       + bits(d.startValue) + (d.zeroScale ? " zero scale" : "");
+    for (const diagrams::DrawnPhase &p : d.phases)
+        text += " | " + std::to_string(p.phase) + " " + bits(p.endTime) + " " + bits(p.value);
+    if (d.brokenOffAt)
+        text += " | broken off at " + std::to_string(*d.brokenOffAt);
+    // FNV-1a over whole pixels rather than bytes: a quarter of the work.
+    std::uint64_t pixels = 0xCBF29CE484222325u;
+    for (const std::uint32_t pixel : canvas.pixels())
+        pixels = (pixels ^ pixel) * 0x100000001B3u;
+    out.line(text + " | pixels " + hex(pixels));
+}
+
+// One click of "Berechnen", then "Diagramme", then every display unit of
+// the value table in both its units.
+void click(const Table &t, const motion::Separators &separators, motion::MotionState &state,
+           motion::MessageList &messages, diagrams::Canvas &velocity, diagrams::Canvas &acceleration, Listing &out)
+{
+    commands::InputTable input;
+    std::string fields = "fields";
+    for (int i = 0; i < kInputFieldCount; ++i) {
+        input.fields[i] = t.fields[i];
+        input.units[i] = t.units[i];
+        fields += " [" + t.fields[i] + " " + t.units[i] + "]";
+    }
+    input.ticks = t.ticks;
+    for (int k = 1; k <= kLastPhase; ++k)
+        fields += t.ticks[k] ? " x" : " o";
+    out.line(fields);
+
+    const commands::CalculationResult result = commands::calculate(state, messages, input, separators);
+    std::string readings = "readings ";
+    for (const motion::FieldReading reading : result.readings)
+        readings += "NEM"[static_cast<int>(reading)];
+    out.line(readings + " overflow " + std::to_string(static_cast<int>(result.overflow)));
+    if (result.valueTable) {
+        for (const std::string &label : *result.valueTable)
+            out.line("label " + label);
+    }
+    listMessages(messages, out);
+
+    const auto drawn = commands::drawDiagrams(state, messages, velocity, acceleration);
+    if (drawn) {
+        listDiagram("v(t)", drawn->velocity, velocity, out);
+        listDiagram("a(t)", drawn->acceleration, acceleration, out);
+    } else {
+        out.line("no diagrams");
+        listMessages(messages, out);
+    }
+
+    for (int label = 0; label < motion::kValueLabelCount; ++label) {
+        const std::optional<motion::Quantity> quantity = motion::displayQuantity(motion::kValueCells[label].row);
+        if (!quantity)
+            continue;
+        const motion::UnitNames names = motion::unitNames(*quantity);
+        out.line("display " + commands::changeDisplayUnit(state, label, names.alternative, separators) + " / "
+                 + commands::changeDisplayUnit(state, label, names.base, separators));
+    }
+    listState(state, out);
+}
+
+std::string session(std::uint64_t seed, int number)
+{
+    Random r(seed * 0x100000001B3u + static_cast<std::uint64_t>(number));
+    const bool english = r.chance(12);
+    const motion::Separators separators = english ? motion::kEnglishSeparators : motion::kGermanSeparators;
+    SessionMaker make(r, english ? '.' : ',');
+
+    Table table;
+    const int kind = r.below(100);
+    if (kind < 50)
+        make.exercise(table);
+    else if (kind < 75)
+        make.displayTie(table);
+    else
+        make.extremes(table);
+
+    motion::MotionState state{};
+    motion::MessageList messages;
+    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    commands::clearDiagrams(velocity, acceleration);
+    Listing out;
+    for (int clicks = 1 + r.below(3); clicks > 0; --clicks) {
+        click(table, separators, state, messages, velocity, acceleration, out);
+        make.edit(table);
+    }
+    return out.text();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool list = argc > 1 && std::strcmp(argv[1], "--list") == 0;
+    const int first = list ? 2 : 1;
+    const long count = argc > first ? std::atol(argv[first]) : 5000;
+    const std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 20260101;
+    if (list) {
+        std::fputs(session(seed, static_cast<int>(count)).c_str(), stdout);
+        return 0;
+    }
+    Hash all;
+    for (int number = 0; number < count; ++number) {
+        Hash one;
+        one.add(session(seed, number));
+        const std::string line = std::to_string(number) + " " + hex(one.value());
+        all.add(line);
+        std::printf("%s\n", line.c_str());
+    }
+    std::printf("all %s\n", hex(all.value()).c_str());
+    return 0;
+}
