@@ -72,11 +72,12 @@ void TForm1::Diagrammelschen1Click() { Button4->click(); }
 void TForm1::Schlieen1Click() { close(); }
 
 // Shows the info window, centred on the desktop of all screens every time,
-// also when it is open and was dragged aside.
+// also when it is open and was dragged aside. A hidden window is placed
+// before it is shown, so that the window manager maps it where it belongs.
 void TForm1::Inofensterffnen1Click()
 {
-    Form2->show();
     keepCentred(Form2.get(), desktopArea);
+    Form2->show();
     Form2->raise();
     Form2->activateWindow();
 }
