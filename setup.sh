@@ -28,6 +28,8 @@ if [ "$mode" = test ]; then
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
+  # And a Wayland compositor of their own, with Qt's Wayland platform.
+  packages+=(weston qt6-wayland)
 fi
 
 install_missing "${packages[@]}"
