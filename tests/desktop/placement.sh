@@ -11,7 +11,13 @@ program=$1
 
 "$program" &
 pid=$!
-trap 'kill "$pid" 2> /dev/null || true' EXIT
+manager=
+finish() {
+  # A held window manager would not end with its display.
+  [ -z "$manager" ] || kill -CONT "$manager" 2> /dev/null || true
+  kill "$pid" 2> /dev/null || true
+}
+trap finish EXIT
 until_ok 20 windows_of "$pid" '^Tachoplan$' > /dev/null || fail "the main window did not show within 20 s"
 main=$(windows_of "$pid" '^Tachoplan$')
 screen_w=1280
@@ -57,6 +63,22 @@ open_info_by_keyboard() {
   sleep 0.3
   xdotool key Right Down Return
 }
+# The same while the window manager is slow to frame the window: it is held
+# while the entry is chosen (menus need no window manager) and goes on a
+# second later.
+manager=$(for p in $(pgrep -x openbox); do
+  tr '\0' '\n' < "/proc/$p/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$p"
+done)
+[ -n "$manager" ] || fail "the window manager of $DISPLAY was not found"
+open_info_late() {
+  until_ok 10 active "$main" || fail "the main window is not active to open the info window from"
+  kill -STOP "$manager"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Down Return
+  sleep 1
+  kill -CONT "$manager"
+}
 info_window() { windows_of "$pid" '^Infos zum Tachoplan 3\.1$'; }
 active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 
@@ -87,8 +109,9 @@ opened_centred "second opening"
 move_aside
 opened_centred "opening the open window"
 
-# Opened and closed again and again, each way in turn: the title bar's close
-# button, "Fenster schließen" clicked or reached by Tab and pressed with
+# Opened and closed again and again, each way in turn: opened with the
+# mouse, the keyboard, or a slow window manager; closed by the title bar's
+# close button, "Fenster schließen" clicked or reached by Tab and pressed with
 # Space, Alt+F4 (the window manager's, which closes the active window), and
 # the window manager's close command. The window may stand wrongly at any
 # later opening, so every one counts.
@@ -110,16 +133,17 @@ close_by_alt_f4() {
   xdotool key alt+F4
 }
 close_by_manager() { wmctrl -i -c "$info"; }
-closers=(close_by_title_button close_by_own_button close_by_own_button_keys close_by_alt_f4 close_by_manager)
+closers=(close_by_title_button close_by_own_button close_by_own_button_keys close_by_alt_f4
+         close_by_manager)
+openers=(open_info open_info_by_keyboard open_info_late)
 wmctrl -i -c "$info"
 until_ok 20 eval '! info_window > /dev/null' || fail "closing the info window did not hide it"
 for round in $(seq 20); do
   closer=${closers[$(((round - 1) % ${#closers[@]}))]}
-  opener=open_info
-  [ $((round % 2)) -eq 0 ] || opener=open_info_by_keyboard
+  opener=${openers[$(((round - 1) % ${#openers[@]}))]}
   opened_centred "opening $round of 20 ($opener)" "$opener"
   $closer
-  until_ok 20 eval '! info_window > /dev/null' || fail "opening $round: $closer did not hide the info window"
+  until_ok 20 eval '! info_window > /dev/null' || fail "opening $round: $closer did not hide it"
   kill -0 "$pid" || fail "opening $round: $closer ended the program"
 done
 
