@@ -32,16 +32,17 @@ mkdir -m 700 "$runtime" "$scratch/home"
 socket=tachoplan-test
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home" XDG_RUNTIME_DIR="$runtime" \
   weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
-  --idle-time=0 --log="$scratch/weston.log" > /dev/null 2>&1 &
+  --idle-time=0 --log="$scratch/weston.log" > "$scratch/weston.out" 2>&1 &
 compositor=$!
+said() { cat "$scratch/weston.out" "$scratch/weston.log" 2> /dev/null | tail -n 20; }
 
 # The socket appears once weston listens; its shell then starts at once.
 for _ in $(seq 200); do
   [ -S "$runtime/$socket" ] && break
-  kill -0 "$compositor" 2> /dev/null || fail "weston ended at start: $(cat "$scratch/weston.log" 2> /dev/null)"
+  kill -0 "$compositor" 2> /dev/null || fail "weston ended at start: $(said)"
   sleep 0.1
 done
-[ -S "$runtime/$socket" ] || fail "weston did not start within 20 s: $(cat "$scratch/weston.log" 2> /dev/null)"
+[ -S "$runtime/$socket" ] || fail "weston did not start within 20 s: $(said)"
 
 unset DISPLAY
 export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
