@@ -4,10 +4,11 @@
 // The windows on a Wayland compositor (run by on-wayland.sh through
 // no-warnings.sh), started like the program, through the same application
 // object. The main window takes typed input and "Berechnen" from the
-// keyboard, the info window opens and closes, and "Schließen" ends the
-// event loop as it ends the program. Windows cannot be placed there, and nothing may
-// warn about it. Controls are found by their accessible names, as a screen
-// reader finds them.
+// keyboard, the info window opens and closes, and "Schließen" ends the event
+// loop as it ends the program. Windows cannot be placed there, and nothing
+// may warn about it. Controls are found by their accessible names, as a
+// screen reader finds them. Keys are sent inside the process: the headless
+// compositor has no seat to type on.
 
 #include "separators.h"
 #include "startup.h"
