@@ -121,7 +121,8 @@ public:
         m_poll.start();
     }
 
-    // Runs once the event loop of the program has ended.
+    // Deleted with the application object, once the program has left its
+    // event loop.
     ~Driver() override
     {
         {
