@@ -34,6 +34,9 @@ if [ "$mode" = test ]; then
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
+  # And a Wayland compositor of their own, with Qt's Wayland platform, and
+  # the sources of the German locale that the Wayland test builds.
+  packages+=(weston qt6-wayland locales)
 fi
 
 install_missing "${packages[@]}"

@@ -60,11 +60,12 @@ void MainWindow::createMenus()
 }
 
 // Shows the info window, centred on the desktop of all screens every time,
-// also when it is open and was dragged aside.
+// also when it is open and was dragged aside. A hidden window is placed
+// before it is shown, so that the window manager maps it where it belongs.
 void MainWindow::openInfoWindow()
 {
-    m_infoWindow->show();
     keepCentred(m_infoWindow.get(), desktopArea);
+    m_infoWindow->show();
     m_infoWindow->raise();
     m_infoWindow->activateWindow();
 }

@@ -33,6 +33,13 @@ void placeOuterFrame(QWidget *window, const QRect &outer)
     window->setGeometry(outer.marginsRemoved(frameMargins(window)));
 }
 
+// The X11 notices below exist on the xcb platform alone; elsewhere (Wayland,
+// offscreen) the toolkit's own events are all there is.
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 class FrameWatch;
 
 // On X11 the toolkit learns a window's frame anew at each ConfigureNotify,
@@ -62,12 +69,17 @@ public:
 // have changed.
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window)
+    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window), m_noticed(onX11())
     {
         window->installEventFilter(this);
-        ConfigureNotices::instance().watches.insert(this);
+        if (m_noticed)
+            ConfigureNotices::instance().watches.insert(this);
     }
-    ~FrameWatch() override { ConfigureNotices::instance().watches.remove(this); }
+    ~FrameWatch() override
+    {
+        if (m_noticed)
+            ConfigureNotices::instance().watches.remove(this);
+    }
 
     QWidget *window() const { return m_window; }
     virtual void check() = 0;
@@ -97,6 +109,9 @@ protected:
     virtual void hidden() {}
 
     QWidget *m_window;
+
+private:
+    bool m_noticed;
 };
 
 bool ConfigureNotices::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -114,21 +129,26 @@ bool ConfigureNotices::nativeEventFilter(const QByteArray &eventType, void *mess
     return false;
 }
 
-// Centres a shown window again whenever its outer size changes; a move alone
-// is the user's and stays.
+// Centres a shown window again whenever its size or frame changes; a move
+// alone is the user's and stays. A frame the toolkit still knows from an
+// earlier showing is only a guess: the window is placed again once the
+// window manager's notice tells a different one.
 class CentringWatch : public FrameWatch {
 public:
     CentringWatch(QWidget *window, std::function<QRect()> area) : FrameWatch(window), m_area(std::move(area)) {}
 
     void place()
     {
-        m_placedFor = outerSize(m_window);
-        placeOuterFrame(m_window, QRect(centredCorner(m_placedFor, m_area()), m_placedFor));
+        m_placedForSize = m_window->size();
+        m_placedForFrame = frameMargins(m_window);
+        const QSize outer = outerSize(m_window);
+        placeOuterFrame(m_window, QRect(centredCorner(outer, m_area()), outer));
     }
 
     void check() override
     {
-        if (m_window->isVisible() && outerSize(m_window) != m_placedFor)
+        if (m_window->isVisible()
+            && (m_window->size() != m_placedForSize || frameMargins(m_window) != m_placedForFrame))
             place();
     }
 
@@ -141,7 +161,8 @@ protected:
 
 private:
     std::function<QRect()> m_area;
-    QSize m_placedFor;
+    QSize m_placedForSize;
+    QMargins m_placedForFrame;
 };
 
 // Gives a window its outer geometry each time it returns to the normal state,

@@ -23,10 +23,16 @@ QPoint centredCorner(QSize outer, const QRect &area);
 // The window's outer size as far as it is known now.
 QSize outerSize(const QWidget *window);
 
-// Centres the shown `window` by its outer size in the area that `area`
-// names, now, and again whenever its outer size changes while it stays shown
-// (the window manager's frame arriving, a dialog sizing itself to its text).
-// A move by the user is left as it is. Hiding the window ends the watch.
+// Centres `window` by its outer size in the area that `area` names, now, and
+// again whenever its size or frame changes while it stays shown (the window
+// manager's frame arriving, a dialog sizing itself to its text). A move by
+// the user is left as it is. Hiding the window ends the watch.
+// Call it before showing a hidden window, so that the window manager maps it
+// where it belongs. Placed just after show(), the window may end where it
+// was first placed instead of where it belongs once its frame is known: the
+// window manager carries out the first move late, after reporting the window
+// at its old place, and Qt sends no second move to a place it thinks the
+// window already has.
 void keepCentred(QWidget *window, std::function<QRect()> area);
 
 // Makes the outer frame of `window` stand at `outer` whenever it returns to

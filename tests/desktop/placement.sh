@@ -11,7 +11,13 @@ program=$1
 
 "$program" &
 pid=$!
-trap 'kill "$pid" 2> /dev/null || true' EXIT
+manager=
+finish() {
+  # A held window manager would not end with its display.
+  [ -z "$manager" ] || kill -CONT "$manager" 2> /dev/null || true
+  kill "$pid" 2> /dev/null || true
+}
+trap finish EXIT
 until_ok 20 windows_of "$pid" '^Tachoplan$' > /dev/null || fail "the main window did not show within 20 s"
 main=$(windows_of "$pid" '^Tachoplan$')
 screen_w=1280
@@ -43,21 +49,50 @@ until_ok 10 centred_on_screen "$box" 3 \
 xdotool key Return
 until_ok 20 eval '! help_box > /dev/null' || fail "the help box did not close"
 
-# "Infofenster öffnen" under "Info", the second entry of the menu bar.
+# "Infofenster öffnen" under "Info", the second entry of the menu bar: with
+# the mouse, or with the keyboard from the main window (Alt, then Right to
+# "Info", Down into its menu).
 open_info() {
   xdotool mousemove --window "$main" 60 9 click 1
   sleep 0.5
   xdotool key Down Return
 }
+open_info_by_keyboard() {
+  until_ok 10 active "$main" || fail "the main window is not active to open the info window from"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Down Return
+}
+# The same while the window manager is slow to frame the window: it is held
+# while the entry is chosen (menus need no window manager) and goes on a
+# second later.
+manager=$(for p in $(pgrep -x openbox); do
+  tr '\0' '\n' < "/proc/$p/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$p"
+done)
+[ -n "$manager" ] || fail "the window manager of $DISPLAY was not found"
+open_info_late() {
+  until_ok 10 active "$main" || fail "the main window is not active to open the info window from"
+  kill -STOP "$manager"
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Down Return
+  sleep 1
+  kill -CONT "$manager"
+}
 info_window() { windows_of "$pid" '^Infos zum Tachoplan 3\.1$'; }
+active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 
-# opened_centred WHEN: opens the info window and expects it centred.
+# opened_centred WHEN [OPENER]: opens the info window and expects it
+# centred, at once and still half a second later.
 opened_centred() {
-  open_info
+  ${2:-open_info}
   until_ok 20 info_window > /dev/null || fail "$1: the info window did not open"
   info=$(info_window)
   until_ok 10 centred_by_formula "$info" \
     || fail "$1: info window not centred by its outer size: $(outer_geometry "$info")"
+  sleep 0.5
+  centred_by_formula "$info" \
+    || fail "$1: info window centred at first, half a second later at $(outer_geometry "$info")"
 }
 move_aside() {
   xdotool windowmove "$info" 700 300
@@ -73,6 +108,44 @@ opened_centred "second opening"
 # Dragged aside while open, and chosen again: back in the centre.
 move_aside
 opened_centred "opening the open window"
+
+# Opened and closed again and again, each way in turn: opened with the
+# mouse, the keyboard, or a slow window manager; closed by the title bar's
+# close button, "Fenster schließen" clicked or reached by Tab and pressed with
+# Space, Alt+F4 (the window manager's, which closes the active window), and
+# the window manager's close command. The window may stand wrongly at any
+# later opening, so every one counts.
+close_by_title_button() {
+  local x y w h
+  read -r x y w h < <(outer_geometry "$info")
+  xdotool mousemove $((x + w - 10)) $((y + 10)) click 1
+}
+close_by_own_button() { xdotool mousemove --window "$info" 176 592 click 1; }
+# The focus is on the text or on the button, as the last opening left it;
+# Space presses the button and does nothing in the text.
+close_by_own_button_keys() {
+  until_ok 10 active "$info" || fail "the info window is not active to close by keyboard"
+  xdotool key space
+  until_ok 1 eval '! info_window > /dev/null' || xdotool key Tab space
+}
+close_by_alt_f4() {
+  until_ok 10 active "$info" || fail "the info window is not active to close with Alt+F4"
+  xdotool key alt+F4
+}
+close_by_manager() { wmctrl -i -c "$info"; }
+closers=(close_by_title_button close_by_own_button close_by_own_button_keys close_by_alt_f4
+         close_by_manager)
+openers=(open_info open_info_by_keyboard open_info_late)
+wmctrl -i -c "$info"
+until_ok 20 eval '! info_window > /dev/null' || fail "closing the info window did not hide it"
+for round in $(seq 20); do
+  closer=${closers[$(((round - 1) % ${#closers[@]}))]}
+  opener=${openers[$(((round - 1) % ${#openers[@]}))]}
+  opened_centred "opening $round of 20 ($opener)" "$opener"
+  $closer
+  until_ok 20 eval '! info_window > /dev/null' || fail "opening $round: $closer did not hide it"
+  kill -0 "$pid" || fail "opening $round: $closer ended the program"
+done
 
 # Restored from maximized: the outer frame at 190, 187, 1035 x 636.
 restored() {
