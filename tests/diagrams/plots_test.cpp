@@ -16,21 +16,12 @@
 #include <ostream>
 
 using diagrams::Canvas;
+using diagrams::Colour;
 using diagrams::DiagramKind;
 using diagrams::DrawnDiagram;
 using diagrams::DrawnPhase;
-using diagrams::kArrowBase;
-using diagrams::kArrowHalfWidth;
 using diagrams::kBlack;
-using diagrams::kBottomRow;
-using diagrams::kEndColumn;
-using diagrams::kMarkHalfLength;
-using diagrams::kMarkLength;
 using diagrams::kRed;
-using diagrams::kStartColumn;
-using diagrams::kTimeAxisEnd;
-using diagrams::kValueArrowBase;
-using diagrams::kValueAxisTip;
 using diagrams::kWhite;
 using diagrams::Point;
 using motion::MotionState;
@@ -48,18 +39,127 @@ void PrintTo(const DrawnPhase &piece, std::ostream *out)
 
 namespace {
 
-constexpr int kWidth = diagrams::kDiagramWidth;
-constexpr int kHeight = diagrams::kDiagramHeight;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 230;
 
-Picture emptyDiagram()
+// The pixels of the diagram's elements.
+
+std::vector<Point> rowPixels(int y, int x1, int x2)
 {
-    Canvas canvas(kWidth, kHeight);
-    diagrams::clearDiagram(canvas);
-    return Picture::crop(canvas, 0, 0, kWidth, kHeight);
+    std::vector<Point> pixels;
+    for (int x = x1; x <= x2; ++x)
+        pixels.push_back({x, y});
+    return pixels;
 }
 
-// What a plot adds to the empty diagram, in the order it is drawn.
-struct Expected {
+std::vector<Point> columnPixels(int x, int y1, int y2)
+{
+    std::vector<Point> pixels;
+    for (int y = y1; y <= y2; ++y)
+        pixels.push_back({x, y});
+    return pixels;
+}
+
+std::vector<Point> joined(std::initializer_list<std::vector<Point>> parts)
+{
+    std::vector<Point> pixels;
+    for (const auto &part : parts)
+        pixels.insert(pixels.end(), part.begin(), part.end());
+    return pixels;
+}
+
+std::vector<Point> frame()
+{
+    return joined({rowPixels(0, 0, 999), rowPixels(229, 0, 999), columnPixels(0, 0, 229), columnPixels(999, 0, 229)});
+}
+
+// Column 5 from row 225 up to the tip at row 5; the head's outline, split by
+// the axis line, with its left part filled and its right part white.
+std::vector<Point> valueAxis()
+{
+    return joined({columnPixels(5, 5, 225),
+                   {{4, 7}, {4, 8}, {3, 9}, {3, 10}, {2, 11}},
+                   rowPixels(12, 2, 8),
+                   {{8, 11}, {7, 10}, {7, 9}, {6, 8}, {6, 7}},
+                   {{4, 9}, {4, 10}, {3, 11}, {4, 11}}});
+}
+
+// Row `zero` from column 5 to the tip at 995, and the outline of the arrow
+// head, its base on column 988, three rows to either side.
+std::vector<Point> timeAxis(int zero)
+{
+    return joined({rowPixels(zero, 5, 995),
+                   {{993, zero - 1}, {992, zero - 1}, {991, zero - 2}, {990, zero - 2}, {989, zero - 3}},
+                   columnPixels(988, zero - 3, zero + 3),
+                   {{989, zero + 3}, {990, zero + 2}, {991, zero + 2}, {992, zero + 1}, {993, zero + 1}}});
+}
+
+// Ten rows from `top` in every listed column.
+std::vector<Point> marks(const std::vector<int> &columns, int top)
+{
+    std::vector<Point> pixels;
+    for (int x : columns)
+        for (const Point &p : columnPixels(x, top, top + 9))
+            pixels.push_back(p);
+    return pixels;
+}
+
+// Lines through the points in turn, each without its end pixel.
+std::vector<Point> curve(const std::vector<std::vector<Point>> &polylines)
+{
+    std::vector<Point> pixels;
+    for (const auto &line : polylines)
+        for (std::size_t i = 1; i < line.size(); ++i)
+            for (const Point &p : picture::linePixels(line[i - 1], line[i]))
+                pixels.push_back(p);
+    return pixels;
+}
+
+// Where elements of a diagram meet, a pixel shows the colour of the element
+// that lies on top, whatever the order in which they are listed. From the
+// bottom up: the frame, the time axis, the curve over it, the value axis over
+// the curve's pixels in column 5, and the phase-end marks over curve and
+// axes.
+enum class Layer { Frame, TimeAxis, Curve, ValueAxis, Marks };
+
+class Diagram {
+public:
+    Diagram &add(Layer layer, Colour colour, const std::vector<Point> &pixels)
+    {
+        m_elements.push_back({layer, colour, pixels});
+        return *this;
+    }
+
+    // White wherever no element lies.
+    Picture picture() const
+    {
+        Picture result(kWidth, kHeight);
+        std::vector<int> topLayer(std::size_t{kWidth} * kHeight, -1);
+        for (const Element &element : m_elements) {
+            for (const Point &p : element.pixels) {
+                if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight)
+                    continue;
+                int &top = topLayer[std::size_t(p.y) * kWidth + std::size_t(p.x)];
+                if (static_cast<int>(element.layer) > top) {
+                    top = static_cast<int>(element.layer);
+                    result.pixel(p.x, p.y, element.colour);
+                }
+            }
+        }
+        return result;
+    }
+
+private:
+    struct Element {
+        Layer layer;
+        Colour colour;
+        std::vector<Point> pixels;
+    };
+    std::vector<Element> m_elements;
+};
+
+// A plotted diagram: black time axis, red curve, black value axis and marks.
+struct Plot {
     int zeroLevel;
     std::vector<std::vector<Point>> redLines; // polylines
     int markTop;
@@ -67,34 +167,35 @@ struct Expected {
 
     Picture picture() const
     {
-        Picture p = emptyDiagram();
-        const int z = zeroLevel;
-        p.polyline({{kStartColumn, z},
-                    {kTimeAxisEnd, z},
-                    {kArrowBase, z - kArrowHalfWidth},
-                    {kArrowBase, z + kArrowHalfWidth},
-                    {kTimeAxisEnd, z}},
-                   kBlack);
-        for (const auto &line : redLines)
-            p.polyline(line, kRed);
-        p.polyline({{kStartColumn, kBottomRow},
-                    {kStartColumn, kValueAxisTip},
-                    {kStartColumn - kArrowHalfWidth, kValueArrowBase},
-                    {kStartColumn + kArrowHalfWidth, kValueArrowBase},
-                    {kStartColumn, kValueAxisTip}},
-                   kBlack);
-        for (int x : markColumns)
-            p.column(x, markTop, markTop + kMarkLength - 1, kBlack);
-        return p;
+        return Diagram()
+            .add(Layer::Marks, kBlack, marks(markColumns, markTop))
+            .add(Layer::Curve, kRed, curve(redLines))
+            .add(Layer::ValueAxis, kBlack, valueAxis())
+            .add(Layer::TimeAxis, kBlack, timeAxis(zeroLevel))
+            .add(Layer::Frame, kBlack, frame())
+            .picture();
     }
 };
 
-// The picture of a diagram whose values are all zero: everything on row 225.
+// The picture of a diagram whose values are all alike: time axis, red line
+// and marks on row 225.
 Picture zeroScalePicture(const std::vector<int> &markColumns)
 {
-    Expected zero{kBottomRow, {{{kStartColumn, kBottomRow}, {kEndColumn, kBottomRow}}}, kBottomRow - kMarkHalfLength,
-                  markColumns};
-    return zero.picture();
+    return Plot{225, {{{5, 225}, {985, 225}}}, 220, markColumns}.picture();
+}
+
+// One pixel stated outright, where elements meet.
+struct Probe {
+    int x, y;
+    Colour colour;
+};
+
+void expectPixels(const Canvas &canvas, const std::vector<Probe> &probes)
+{
+    for (const Probe &p : probes)
+        EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour)
+            << "at (" << p.x << ", " << p.y << "): expected " << picture::colourName(p.colour) << ", got "
+            << picture::colourName(canvas.pixel(p.x, p.y));
 }
 
 struct Plots : testing::Test {
@@ -117,20 +218,28 @@ TEST_F(Plots, VelocityPolylineThroughThePhaseEnds)
     struct Case {
         const char *name;
         motion::PointArray<double> times, speeds;
-        Expected expected;
+        Plot expected;
+        std::vector<Probe> crossings;
     };
     const Case cases[] = {
         {"three phases", {0, 10, 20, 30, 0, 0}, {0, 10, 10, 0, 0, 0},
-         {225, {{{5, 225}, {332, 15}, {658, 15}, {985, 225}}}, 220, {332, 659, 986, 6, 6}}},
+         {225, {{{5, 225}, {332, 15}, {658, 15}, {985, 225}}}, 220, {332, 659, 986, 6, 6}},
+         {{5, 225, kBlack}, {6, 224, kBlack}, {7, 224, kRed}, {332, 15, kRed}, {332, 220, kBlack}, {332, 219, kWhite},
+          {5, 5, kBlack}, {4, 10, kBlack}, {6, 10, kWhite},
+          {995, 225, kBlack}, {996, 225, kWhite}, {988, 222, kBlack}, {988, 228, kBlack}, {990, 224, kWhite}}},
         {"uniform motion", {0, 10, 0, 0, 0, 0}, {5, 5, 0, 0, 0, 0},
-         {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}}},
+         {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}},
+         {{5, 15, kBlack}, {6, 15, kRed}, {984, 15, kRed}, {985, 15, kWhite}}},
         {"phase 2 off, phase 3 with a time", {0, 10, 0, 25, 0, 0}, {0, 10, 0, 0, 0, 0},
-         {225, {{{5, 225}, {397, 15}, {985, 225}}}, 220, {397, 5, 985, 5, 5}}},
+         {225, {{{5, 225}, {397, 15}, {985, 225}}}, 220, {397, 5, 985, 5, 5}},
+         {{5, 225, kBlack}, {397, 15, kRed}, {397, 220, kBlack}}},
         {"start time 2 s", {2, 10, 0, 0, 0, 0}, {0, 8, 0, 0, 0, 0},
-         {225, {{{5, 225}, {985, 15}}}, 220, {985, -240, -240, -240, -240}}},
+         {225, {{{5, 225}, {985, 15}}}, 220, {985, -240, -240, -240, -240}},
+         {{5, 225, kBlack}}},
         {"all speeds negative", {0, 1, 2, 3, 4, 5}, {-6, -5, -4, -3, -2, -1},
          {-27, {{{5, 225}, {201, 183}, {397, 141}, {593, 99}, {789, 57}, {985, 15}}}, -32,
-          {201, 397, 593, 789, 985}}},
+          {201, 397, 593, 789, 985}},
+         {{5, 225, kBlack}, {6, 225, kRed}, {201, 183, kRed}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +247,7 @@ TEST_F(Plots, VelocityPolylineThroughThePhaseEnds)
         state.Speed = c.speeds;
         draw();
         EXPECT_TRUE(matches(velocity, c.expected.picture()));
+        expectPixels(velocity, c.crossings);
     }
 }
 
@@ -146,18 +256,25 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
     struct Case {
         const char *name;
         motion::PointArray<double> times, accels;
-        Expected expected;
+        Plot expected;
+        std::vector<Probe> crossings;
     };
     const Case cases[] = {
         {"three phases", {0, 10, 20, 30, 0, 0}, {0, 1, 0, -1, 0, 0},
          {120, {{{5, 15}, {332, 15}}, {{332, 120}, {658, 120}}, {{658, 225}, {985, 225}}}, 115,
-          {332, 659, 986, 6, 6}}},
+          {332, 659, 986, 6, 6}},
+         {{5, 15, kBlack}, {6, 15, kRed}, {332, 15, kWhite}, {332, 120, kBlack}, {333, 120, kRed},
+          {657, 120, kRed}, {658, 120, kBlack}, {658, 225, kRed}, {6, 120, kBlack}, {986, 120, kBlack},
+          {988, 117, kBlack}, {988, 123, kBlack}}},
         {"one phase", {0, 10, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0},
-         {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}}},
+         {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}},
+         {{5, 15, kBlack}, {6, 15, kRed}}},
         {"one phase braking", {0, 10, 0, 0, 0, 0}, {0, -2, 0, 0, 0, 0},
-         {15, {{{5, 225}, {985, 225}}}, 10, {985, 5, 5, 5, 5}}},
+         {15, {{{5, 225}, {985, 225}}}, 10, {985, 5, 5, 5, 5}},
+         {{5, 225, kBlack}, {6, 225, kRed}, {985, 15, kBlack}, {988, 12, kBlack}, {988, 18, kBlack}}},
         {"up and down", {0, 10, 20, 0, 0, 0}, {0, 2, -1, 0, 0, 0},
-         {155, {{{5, 15}, {495, 15}}, {{495, 225}, {985, 225}}}, 150, {495, 985, 5, 5, 5}}},
+         {155, {{{5, 15}, {495, 15}}, {{495, 225}, {985, 225}}}, 150, {495, 985, 5, 5, 5}},
+         {{494, 15, kRed}, {495, 15, kWhite}, {495, 100, kWhite}, {495, 155, kBlack}, {495, 225, kRed}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,23 +283,36 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
         state.Speed = {0, 1, 0, 0, 0, 0};
         draw();
         EXPECT_TRUE(matches(acceleration, c.expected.picture()));
+        expectPixels(acceleration, c.crossings);
     }
 }
 
 TEST_F(Plots, ZeroScalePictures)
 {
-    // A body at rest: both diagrams take the zero-scale picture.
+    // A body at rest: both diagrams take the zero-scale picture, the red line
+    // over the time axis.
+    const std::vector<Probe> crossings{
+        {5, 225, kBlack}, {6, 225, kRed}, {984, 225, kRed}, {985, 225, kBlack}, {985, 220, kBlack}};
     state.Time = {0, 10, 0, 0, 0, 0};
     draw();
     EXPECT_TRUE(matches(velocity, zeroScalePicture({985, 5, 5, 5, 5})));
     EXPECT_TRUE(matches(acceleration, zeroScalePicture({985, 5, 5, 5, 5})));
+    expectPixels(velocity, crossings);
+    expectPixels(acceleration, crossings);
     EXPECT_EQ(state.SpeedScale, 0);
     EXPECT_EQ(state.AccelScale, 0);
 
+    // A phase ending inside the time span puts its mark over the red line.
+    state.Time = {0, 4, 10, 0, 0, 0};
+    draw();
+    EXPECT_TRUE(matches(velocity, zeroScalePicture({397, 985, 5, 5, 5})));
+    expectPixels(velocity, {{396, 225, kRed}, {397, 225, kBlack}, {398, 225, kRed}, {397, 219, kWhite}});
+
     // Uniform motion: only the a(t) diagram.
+    state.Time = {0, 10, 0, 0, 0, 0};
     state.Speed = {5, 5, 0, 0, 0, 0};
     draw();
-    EXPECT_TRUE(matches(velocity, Expected{225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}}.picture()));
+    EXPECT_TRUE(matches(velocity, Plot{225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}}.picture()));
     EXPECT_TRUE(matches(acceleration, zeroScalePicture({985, 5, 5, 5, 5})));
 }
 
@@ -319,13 +449,7 @@ TEST(EmptyDiagram, FrameValueAxisAndFilledArrowHead)
     diagrams::clearDiagram(canvas);
 
     Picture expected(kWidth, kHeight);
-    expected.row(0, 0, 999, kBlack).row(229, 0, 999, kBlack);
-    expected.column(0, 0, 229, kBlack).column(999, 0, 229, kBlack);
-    expected.column(5, 6, 225, kBlack);
-    expected.pixels({{5, 5}, {5, 6}, {4, 7}, {4, 8}, {3, 9}, {3, 10}, {2, 11}}, kBlack);
-    expected.row(12, 2, 7, kBlack);
-    expected.pixels({{8, 12}, {8, 11}, {7, 10}, {7, 9}, {6, 8}, {6, 7}, {5, 6}}, kBlack);
-    expected.pixels({{4, 9}, {4, 10}, {3, 11}, {4, 11}}, kBlack); // the filled left part
+    expected.pixels(frame(), kBlack).pixels(valueAxis(), kBlack);
     EXPECT_TRUE(matches(canvas, expected));
     EXPECT_EQ(canvas.penPosition(), (Point{5, 5}));
 }
@@ -340,24 +464,7 @@ TEST(TimeAxis, ArrowHeadAtAnyZeroLevel)
         diagrams::drawTimeAxis(canvas, zero);
 
         Picture expected(kWidth, kHeight);
-        expected.row(zero, 5, 994, kBlack);
-        expected.pixels({{995, zero},
-                         {994, zero},
-                         {993, zero - 1},
-                         {992, zero - 1},
-                         {991, zero - 2},
-                         {990, zero - 2},
-                         {989, zero - 3}},
-                        kBlack);
-        expected.column(988, zero - 3, zero + 2, kBlack);
-        expected.pixels({{988, zero + 3},
-                         {989, zero + 3},
-                         {990, zero + 2},
-                         {991, zero + 2},
-                         {992, zero + 1},
-                         {993, zero + 1},
-                         {994, zero}},
-                        kBlack);
+        expected.pixels(timeAxis(zero), kBlack);
         EXPECT_TRUE(matches(canvas, expected));
     }
 }
@@ -418,7 +525,7 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
 TEST(EmptyDiagram, PreparedDiagramIsTheFrame)
 {
     Picture frameOnly(kWidth, kHeight);
-    frameOnly.row(0, 0, 999, kBlack).row(229, 0, 999, kBlack).column(0, 0, 229, kBlack).column(999, 0, 229, kBlack);
+    frameOnly.pixels(frame(), kBlack);
     Canvas blank(kWidth, kHeight);
     diagrams::prepareDiagram(blank);
     EXPECT_TRUE(matches(blank, frameOnly));
