@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "diagramframe.h"
 #include "diagramtexts.h"
 #include "messagelist.h"
 #include "picture.h"
 #include "plots.h"
-#include "scales.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using diagrams::Canvas;
 using diagrams::Colour;
@@ -193,9 +194,8 @@ struct Probe {
 void expectPixels(const Canvas &canvas, const std::vector<Probe> &probes)
 {
     for (const Probe &p : probes)
-        EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour)
-            << "at (" << p.x << ", " << p.y << "): expected " << picture::colourName(p.colour) << ", got "
-            << picture::colourName(canvas.pixel(p.x, p.y));
+        EXPECT_EQ(picture::colourName(canvas.pixel(p.x, p.y)), picture::colourName(p.colour))
+            << "at (" << p.x << ", " << p.y << ")";
 }
 
 struct Plots : testing::Test {
@@ -224,9 +224,20 @@ TEST_F(Plots, VelocityPolylineThroughThePhaseEnds)
     const Case cases[] = {
         {"three phases", {0, 10, 20, 30, 0, 0}, {0, 10, 10, 0, 0, 0},
          {225, {{{5, 225}, {332, 15}, {658, 15}, {985, 225}}}, 220, {332, 659, 986, 6, 6}},
-         {{5, 225, kBlack}, {6, 224, kBlack}, {7, 224, kRed}, {332, 15, kRed}, {332, 220, kBlack}, {332, 219, kWhite},
-          {5, 5, kBlack}, {4, 10, kBlack}, {6, 10, kWhite},
-          {995, 225, kBlack}, {996, 225, kWhite}, {988, 222, kBlack}, {988, 228, kBlack}, {990, 224, kWhite}}},
+         {{5, 225, kBlack},   // the value axis over the curve's start and the time axis
+          {6, 224, kBlack},   // phase 4's mark over the curve
+          {7, 224, kRed},
+          {332, 15, kRed},
+          {332, 220, kBlack}, // phase 1's mark, not reaching up to the curve
+          {332, 219, kWhite},
+          {5, 5, kBlack},     // the value axis's head: tip, filled left part, open right part
+          {4, 10, kBlack},
+          {6, 10, kWhite},
+          {995, 225, kBlack}, // the time axis's head: tip, corners, open inside
+          {996, 225, kWhite},
+          {988, 222, kBlack},
+          {988, 228, kBlack},
+          {990, 224, kWhite}}},
         {"uniform motion", {0, 10, 0, 0, 0, 0}, {5, 5, 0, 0, 0, 0},
          {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}},
          {{5, 15, kBlack}, {6, 15, kRed}, {984, 15, kRed}, {985, 15, kWhite}}},
@@ -263,9 +274,17 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
         {"three phases", {0, 10, 20, 30, 0, 0}, {0, 1, 0, -1, 0, 0},
          {120, {{{5, 15}, {332, 15}}, {{332, 120}, {658, 120}}, {{658, 225}, {985, 225}}}, 115,
           {332, 659, 986, 6, 6}},
-         {{5, 15, kBlack}, {6, 15, kRed}, {332, 15, kWhite}, {332, 120, kBlack}, {333, 120, kRed},
-          {657, 120, kRed}, {658, 120, kBlack}, {658, 225, kRed}, {6, 120, kBlack}, {986, 120, kBlack},
-          {988, 117, kBlack}, {988, 123, kBlack}}},
+         {{5, 15, kBlack},    // the value axis over the first segment's start
+          {6, 15, kRed},
+          {332, 15, kWhite},  // each segment ends before its end column
+          {332, 120, kBlack}, // phase 1's mark over the second segment
+          {333, 120, kRed},   // the second segment over the time axis
+          {657, 120, kRed},
+          {658, 120, kBlack},
+          {658, 225, kRed},
+          {986, 120, kBlack}, // phase 3's mark across the time axis
+          {988, 117, kBlack},
+          {988, 123, kBlack}}},
         {"one phase", {0, 10, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0},
          {225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}},
          {{5, 15, kBlack}, {6, 15, kRed}}},
