@@ -12,6 +12,10 @@
 #   scripts/core-test.sh software              this machine, the extended
 #                                              intermediates in software
 #
+# A cross build also plays 10,000 seeded sessions under the emulator and
+# compares every shown text, stored value and pixel with the same sessions on
+# this machine's x87 unit.
+#
 # Further arguments go to cmake when it configures the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,12 +43,26 @@ if [ -n "$triplet" ]; then
   # C++ library the tests run with are the target's multiarch packages.
   packages+=("g++-$triplet" qemu-user-static googletest
              "libmpfr-dev:$target" "libgmp-dev:$target" "libstdc++6:$target")
+  # The x87 build that the cross build's sessions are compared with.
+  packages+=(g++ libgtest-dev)
   options+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$triplet.cmake")
 else
   packages+=(g++ libgtest-dev libmpfr-dev libgmp-dev)
   options+=(-DTACHOPLAN_SOFTWARE_EXTENDED=ON)
 fi
 install_missing "${packages[@]}"
+
+if [ -n "$triplet" ]; then
+  # The sessions of this machine, on the x87 unit: from the main build where
+  # there is one, else from a core build of its own.
+  reference=build
+  if [ ! -f build/CMakeCache.txt ]; then
+    reference=build-core-x87
+    cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON > /dev/null
+  fi
+  cmake --build "$reference" --target sessions
+  options+=(-DTACHOPLAN_SESSIONS_REFERENCE="$PWD/$reference/tests/extended/sessions")
+fi
 
 build=build-core-$target
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" "$@" > /dev/null

@@ -414,10 +414,5 @@ TEST(SoftExtended, EdgeCasesLikeX87)
 }
 
 #else
-
-TEST(SoftExtended, ComparedWithX87)
-{
-    GTEST_SKIP() << "long double is not the x87 format here; the whole-session comparison checks this build";
-}
-
+#error "These tests compare with long double as the x87 format; the build leaves them out elsewhere"
 #endif
