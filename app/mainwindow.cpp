@@ -85,6 +85,8 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
     // Where the window stands when not maximized. Before a window manager
     // has framed it, the frame is unknown and this is the client area; once
     // framed, the restored window's outer frame has this place and size.
+    // On Wayland the compositor places the window, and restored it gets back
+    // this client size.
     const QRect restored(190, 187, 1035, 636);
     move(restored.topLeft());
     resize(restored.size());

@@ -40,6 +40,17 @@ bool onX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// Whether the platform lets a client place its own windows. A Wayland
+// compositor places them itself and gives a window the size it configured:
+// a resize before the compositor has confirmed a state change (a maximized
+// window restored from inside the program) draws a frame that breaks its
+// rules, and the compositor ends the connection. Restored there, a window
+// gets back from the toolkit the size it had before it was maximized.
+bool clientPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 class FrameWatch;
 
 // On X11 the toolkit learns a window's frame anew at each ConfigureNotify,
@@ -222,6 +233,8 @@ QSize outerSize(const QWidget *window)
 
 void keepCentred(QWidget *window, std::function<QRect()> area)
 {
+    if (!clientPlacesWindows())
+        return;
     const QString name = QStringLiteral("CentringWatch");
     delete window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
     auto *watch = new CentringWatch(window, std::move(area));
@@ -231,6 +244,8 @@ void keepCentred(QWidget *window, std::function<QRect()> area)
 
 void keepRestoredOuterGeometry(QWidget *window, const QRect &outer)
 {
+    if (!clientPlacesWindows())
+        return;
     new RestoreWatch(window, outer);
 }
 

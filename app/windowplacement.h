@@ -14,6 +14,8 @@ class QWidget;
 // toolkit knows the window's client size alone; these helpers place the
 // window again once the frame is known. Without a window manager the outer
 // size is the client size and a window is placed once.
+// On Wayland, where the compositor places every window, keepCentred and
+// keepRestoredOuterGeometry leave the window alone.
 
 // The top left corner that centres a window of outer size `outer` in `area`:
 // half the room left over on each axis, taken toward zero and never below

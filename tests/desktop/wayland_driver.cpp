@@ -6,8 +6,9 @@
 // into the unchanged program when QT_QPA_GENERIC_PLUGINS names it (see
 // driven.sh). Once the main window is shown, it types into the fields,
 // presses "Berechnen" from the keyboard, reads the value table, restores the
-// maximized window, opens and closes the info window, and ends the program
-// through "Schließen".
+// maximized window as the title bar's button does and as the program's own
+// code would, opens and closes the info window, and ends the program through
+// "Schließen".
 // Controls are found by their accessible names, as a screen reader finds
 // them. Every mismatch goes to stdout; the last line says PASS or FAIL, and
 // a failure ends the program with code 1.
@@ -173,6 +174,22 @@ private:
         expect(actual == expected, QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(what, actual, expected));
     }
 
+    // The window, once the compositor has restored it, is shown and smaller
+    // than when maximized.
+    void expectRestored(QWidget *form, QSize maximized, const QString &how)
+    {
+        const bool resized = QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() != maximized; });
+        const QSize restored = form->frameGeometry().size();
+        expect(resized && restored.width() < maximized.width() && restored.height() < maximized.height(),
+               QStringLiteral("the main window restored %1 is %2 x %3, maximized %4 x %5")
+                   .arg(how)
+                   .arg(restored.width())
+                   .arg(restored.height())
+                   .arg(maximized.width())
+                   .arg(maximized.height()));
+        expect(form->isVisible(), QStringLiteral("the main window is gone after restoring %1").arg(how));
+    }
+
     // False, after saying so, where nothing can go on without `found`.
     template <typename T> bool require(T *found, const QString &what)
     {
@@ -213,16 +230,31 @@ private:
             expectText(valueText(form, description), QString::fromUtf8(value.text), description);
         }
 
-        // Restored from maximized as the title bar's button restores it: through
-        // the window, whose state changes once the compositor has agreed. The
-        // outer frame cannot be placed there. The info window's openings below
-        // let the restored window's frames reach the compositor, which ends
-        // the program where they break its rules.
+        // Restored from maximized twice. First as the title bar's button
+        // restores it: through the window, whose state changes once the
+        // compositor has agreed. Then as the program's own code would, by
+        // showNormal(): the widget is normal at once, and a frame drawn at
+        // once still belongs to the maximized state, so nothing may resize
+        // the window before the compositor has answered. The outer frame
+        // cannot be placed there. The compositor ends the program where a
+        // frame breaks its rules; the info window's openings below let the
+        // last frames reach it.
         expect(form->isMaximized(), QStringLiteral("the main window does not start maximized"));
+        const QSize maximized = form->frameGeometry().size();
         form->windowHandle()->setWindowStates(Qt::WindowNoState);
         expect(QTest::qWaitFor([form] { return !form->isMaximized(); }),
                QStringLiteral("the main window stays maximized"));
-        expect(form->isVisible(), QStringLiteral("the main window is gone after restoring"));
+        expectRestored(form, maximized, QStringLiteral("through the window"));
+
+        form->showMaximized();
+        expect(QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() == maximized; }),
+               QStringLiteral("the main window does not maximize again"));
+        // Once the frames drawn so far are shown, the next one goes to the
+        // compositor as soon as it is drawn.
+        QTest::qWait(200);
+        form->showNormal();
+        form->repaint();
+        expectRestored(form, maximized, QStringLiteral("by showNormal()"));
 
         // Opened twice and closed by its button each time: shown again after
         // hiding, though nothing places it.
