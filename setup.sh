@@ -25,7 +25,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-tra
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
   # The locale sources from which the build compiles the German locale of
-  # the number text tests.
+  # the tests.
   packages+=(locales)
   # GNU MPFR for the software extended type, which the tests compare with
   # long double.
@@ -34,9 +34,8 @@ if [ "$mode" = test ]; then
   # tools that read and drive its windows, and dbus-x11, whose bus launcher
   # a program without a session bus must not start.
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
-  # And a Wayland compositor of their own, with Qt's Wayland platform, and
-  # the sources of the German locale that the Wayland test builds.
-  packages+=(weston qt6-wayland locales)
+  # And a Wayland compositor of their own, with Qt's Wayland platform.
+  packages+=(weston qt6-wayland)
 fi
 
 install_missing "${packages[@]}"
