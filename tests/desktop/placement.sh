@@ -4,10 +4,13 @@
 
 # The built program on a desktop with a window manager (run by
 # on-desktop.sh): where its windows stand, by their outer frames.
-#   placement.sh PROGRAM
-set -euo pipefail
+#   placement.sh PROGRAM VERSION
+set -Eeuo pipefail
 . "$(dirname "$0")/probe.sh"
+# A command that fails outside a check ends the test; say which.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 program=$1
+version=$2
 
 "$program" &
 pid=$!
@@ -66,8 +69,9 @@ open_info_by_keyboard() {
 # The same while the window manager is slow to frame the window: it is held
 # while the entry is chosen (menus need no window manager) and goes on a
 # second later.
+# Other desktops may run beside this one, each with an openbox of its own.
 manager=$(for p in $(pgrep -x openbox); do
-  tr '\0' '\n' < "/proc/$p/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$p"
+  if tr '\0' '\n' < "/proc/$p/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY"; then echo "$p"; fi
 done)
 [ -n "$manager" ] || fail "the window manager of $DISPLAY was not found"
 open_info_late() {
@@ -79,7 +83,7 @@ open_info_late() {
   sleep 1
   kill -CONT "$manager"
 }
-info_window() { windows_of "$pid" '^Infos zum Tachoplan 3\.1$'; }
+info_window() { windows_of "$pid" "^Infos zum Tachoplan ${version//./\\.}\$"; }
 active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 
 # opened_centred WHEN [OPENER]: opens the info window and expects it

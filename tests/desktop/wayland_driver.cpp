@@ -263,7 +263,7 @@ private:
             return;
         for (int opening = 1; opening <= 2; ++opening) {
             openInfo->trigger();
-            QWidget *info = topLevel(QStringLiteral("Infos zum Tachoplan 3.1"));
+            QWidget *info = topLevel(QStringLiteral("Infos zum Tachoplan " TACHOPLAN_VERSION));
             if (!require(info, QStringLiteral("the info window")))
                 return;
             expect(QTest::qWaitForWindowExposed(info),
