@@ -33,13 +33,6 @@ void placeOuterFrame(QWidget *window, const QRect &outer)
     window->setGeometry(outer.marginsRemoved(frameMargins(window)));
 }
 
-// The X11 notices below exist on the xcb platform alone; elsewhere (Wayland,
-// offscreen) the toolkit's own events are all there is.
-bool onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 // Whether the platform lets a client place its own windows. A Wayland
 // compositor places them itself and gives a window the size it configured:
 // a resize before the compositor has confirmed a state change (a maximized
@@ -80,17 +73,12 @@ public:
 // have changed.
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window), m_noticed(onX11())
+    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window)
     {
         window->installEventFilter(this);
-        if (m_noticed)
-            ConfigureNotices::instance().watches.insert(this);
+        ConfigureNotices::instance().watches.insert(this);
     }
-    ~FrameWatch() override
-    {
-        if (m_noticed)
-            ConfigureNotices::instance().watches.remove(this);
-    }
+    ~FrameWatch() override { ConfigureNotices::instance().watches.remove(this); }
 
     QWidget *window() const { return m_window; }
     virtual void check() = 0;
@@ -120,9 +108,6 @@ protected:
     virtual void hidden() {}
 
     QWidget *m_window;
-
-private:
-    bool m_noticed;
 };
 
 bool ConfigureNotices::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
