@@ -42,8 +42,10 @@ void useFormatRange()
 }
 
 // An MPFR number of 64 bits on limbs of its own, through MPFR's interface for
-// numbers on the caller's memory, so no operation allocates. It stays where
-// it was made (no copy, no move), as MPFR points at its limbs.
+// numbers on the caller's memory: making one allocates nothing. (MPFR itself
+// still takes temporary memory in a few operations: the second rounding of a
+// subnormal result, some quotients, the decimal digits.) It stays where it
+// was made (no copy, no move), as MPFR points at its limbs.
 class Number {
 public:
     // +0
