@@ -24,6 +24,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-tra
           fontconfig fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian reuse dpkg-dev file)
+  # make for CI's sanitizer build, which uses CMake's default generator.
+  packages+=(make)
   # The locale sources from which the build compiles the German locale of
   # the tests.
   packages+=(locales)

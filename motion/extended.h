@@ -37,6 +37,8 @@ inline Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t signi
 
 #else
 
+#include "extendedformat.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -45,8 +47,11 @@ inline Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t signi
 
 namespace motion {
 
-static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384
-                  && std::numeric_limits<long double>::min_exponent == -16381
+// numeric_limits counts the exponent for 0.1xxx × 2^e, one above the power
+// of the leading bit.
+static_assert(std::numeric_limits<long double>::digits == x87::kSignificandBits
+                  && std::numeric_limits<long double>::max_exponent == x87::kMaxPower + 1
+                  && std::numeric_limits<long double>::min_exponent == x87::kMinNormalPower + 1
                   && std::numeric_limits<long double>::has_denorm == std::denorm_present,
               "long double is not the x87 80-bit extended format on this processor: build with "
               "-DTACHOPLAN_SOFTWARE_EXTENDED=ON");

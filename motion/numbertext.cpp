@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 namespace motion {
 namespace {
@@ -30,11 +29,15 @@ constexpr int kExponentWidth = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The digits d1..d18 of a positive finite magnitude and the exponent E with
-// magnitude = 0.d1d2...d18 × 10^E.
+// The digits d1..dn of a positive finite magnitude and the exponent E with
+// magnitude = 0.d1d2...dn × 10^E: first the 18 digits the value is cut to,
+// then the ones kept for display.
 struct DecimalDigits {
     char digits[kSignificantDigits];
+    int count = 0;
     int exponent = 0;
+
+    std::string_view text() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
 std::to_chars_result scientificChars(char *first, char *last, double value)
@@ -48,7 +51,7 @@ std::to_chars_result scientificChars(char *first, char *last, Extended value)
 }
 
 template <typename Float>
-bool readDigits(Float magnitude, DecimalDigits &out)
+bool digitsFromScientificText(Float magnitude, DecimalDigits &out)
 {
     // to_chars rounds correctly and is meant to be locale-free, but a library
     // may build the long double text with the C library's printf, and the Qt
@@ -81,33 +84,121 @@ bool readDigits(Float magnitude, DecimalDigits &out)
         return false;
 
     // d1.d2... × 10^e is 0.d1d2... × 10^(e+1)
+    out.count = count;
     out.exponent = scientificExponent + 1;
     return true;
 }
 
-// The parts of a number text, written in one go into a string of the exact
-// length, so a usual text of a dozen bytes never leaves the string's own
-// buffer and no byte is appended one at a time.
-class TextWriter
+// The first 18 digits of a positive finite magnitude.
+bool readDigits(Extended magnitude, DecimalDigits &out)
 {
-public:
-    explicit TextWriter(std::size_t length) : m_text(length, '0'), m_pos(m_text.data()) { }
+    // Most values come from double variables. The digits of the double are
+    // the same, and to_chars writes a double several times faster than an
+    // extended value.
+    const bool exactDouble = magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude;
+    return exactDouble ? digitsFromScientificText(static_cast<double>(magnitude), out)
+                       : digitsFromScientificText(magnitude, out);
+}
 
-    void put(char c) { *m_pos++ = c; }
-    void put(std::string_view s) { m_pos = std::copy(s.begin(), s.end(), m_pos); }
-    std::string take() { return std::move(m_text); }
-
-private:
-    std::string m_text;
-    char *m_pos;
-};
+// Keeps at most `precision` significant digits and none beyond the fourth
+// decimal, rounding half away from zero on the 18 digits, and drops the
+// trailing zeros. False when no digit is left: the value shows as zero.
+bool roundForDisplay(DecimalDigits &d, int precision)
+{
+    const int wanted = std::min(precision, d.exponent + kDecimals);
+    if (wanted < 0)
+        return false;
+    int kept = std::min(wanted, d.count);
+    if (kept < d.count && d.digits[kept] >= '5') {
+        int last = kept - 1;
+        while (last >= 0 && d.digits[last] == '9')
+            --last;
+        if (last < 0) {
+            // All nines (or nothing kept): the value rounds up to the next
+            // power of ten.
+            d.digits[0] = '1';
+            kept = 1;
+            ++d.exponent;
+        } else {
+            ++d.digits[last];
+            kept = last + 1; // the nines that turned to zeros are trailing
+        }
+    } else if (kept == 0) {
+        return false;
+    }
+    while (kept > 1 && d.digits[kept - 1] == '0')
+        --kept;
+    d.count = kept;
+    return true;
+}
 
 std::string zeroText(std::string_view decimal)
 {
-    TextWriter text(1 + decimal.size() + kDecimals);
-    text.put('0');
-    text.put(decimal);
-    return text.take(); // the decimals are already zeros
+    std::string text;
+    text.reserve(1 + decimal.size() + kDecimals);
+    text.push_back('0');
+    text.append(decimal);
+    text.append(kDecimals, '0');
+    return text;
+}
+
+// More integer digits than the precision allows: d1,d2...E0005 stands for
+// d1.d2... × 10^5. The exponent is never negative here.
+std::string scientificText(bool negative, const DecimalDigits &d, std::string_view decimal)
+{
+    char exponentText[16];
+    const auto [expEnd, expError] =
+        std::to_chars(std::begin(exponentText), std::end(exponentText), d.exponent - 1);
+    const std::string_view exponentDigits(exponentText, expError == std::errc() ? expEnd - exponentText : 0);
+    const std::size_t padding =
+        exponentDigits.size() < std::size_t(kExponentWidth) ? kExponentWidth - exponentDigits.size() : 0;
+    const std::string_view digits = d.text();
+
+    std::string text;
+    text.reserve(negative + 1 + (digits.size() > 1 ? decimal.size() + digits.size() - 1 : 0) + 1 + padding
+                 + exponentDigits.size());
+    if (negative)
+        text.push_back('-');
+    text.push_back(digits[0]);
+    if (digits.size() > 1) {
+        text.append(decimal);
+        text.append(digits.substr(1));
+    }
+    text.push_back('E');
+    text.append(padding, '0');
+    text.append(exponentDigits);
+    return text;
+}
+
+// The integer digits grouped by threes, the decimal separator and four
+// decimals.
+std::string groupedText(bool negative, const DecimalDigits &d, std::string_view decimal,
+                        std::string_view thousands)
+{
+    // Digit i of the kept digits stands for 10^(exponent-1-i); the positions
+    // outside them are zeros, before and after.
+    const int exponent = d.exponent;
+    const auto digitAt = [&](int index) { return index >= 0 && index < d.count ? d.digits[index] : '0'; };
+    const int integerDigits = std::max(exponent, 1);
+    const std::size_t groupSeparators = (integerDigits - 1) / 3;
+
+    std::string text;
+    text.reserve(negative + integerDigits + groupSeparators * thousands.size() + decimal.size() + kDecimals);
+    if (negative)
+        text.push_back('-');
+    if (exponent <= 0) {
+        text.push_back('0');
+    } else {
+        for (int i = 0; i < exponent; ++i) {
+            if (i > 0 && (exponent - i) % 3 == 0)
+                text.append(thousands);
+            text.push_back(digitAt(i));
+        }
+    }
+    text.append(decimal);
+    for (int i = exponent; i < exponent + kDecimals; ++i)
+        text.push_back(digitAt(i));
+    return text;
 }
 
 } // namespace
@@ -121,101 +212,12 @@ std::string formatNumberText(Extended value, int precision, const Separators &se
     const std::string decimal = utf8(separators.decimal);
     const std::string thousands = separators.thousands != 0 ? utf8(separators.thousands) : std::string();
 
-    if (!isFinite(value) || value == 0)
-        return zeroText(decimal);
-
-    // Most values come from double variables. The digits of the double are
-    // the same, and to_chars writes a double several times faster than an
-    // extended value.
-    const Extended magnitude = motion::magnitude(value);
-    const bool exactDouble = magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude;
     DecimalDigits d;
-    const bool read = exactDouble ? readDigits(static_cast<double>(magnitude), d)
-                                  : readDigits(magnitude, d);
-    if (!read)
+    if (!isFinite(value) || value == 0 || !readDigits(magnitude(value), d) || !roundForDisplay(d, precision))
         return zeroText(decimal);
-    int exponent = d.exponent;
-
-    // At most `precision` significant digits, and none beyond the fourth
-    // decimal; rounding half away from zero on the 18 digits.
-    const int wanted = std::min(precision, exponent + kDecimals);
-    if (wanted < 0)
-        return zeroText(decimal);
-    int kept = std::min(wanted, kSignificantDigits);
-    if (kept < kSignificantDigits && d.digits[kept] >= '5') {
-        int last = kept - 1;
-        while (last >= 0 && d.digits[last] == '9')
-            --last;
-        if (last < 0) {
-            // All nines (or nothing kept): the value rounds up to the next
-            // power of ten.
-            d.digits[0] = '1';
-            kept = 1;
-            ++exponent;
-        } else {
-            ++d.digits[last];
-            kept = last + 1; // the nines that turned to zeros are trailing
-        }
-    } else if (kept == 0) {
-        return zeroText(decimal);
-    }
-    while (kept > 1 && d.digits[kept - 1] == '0')
-        --kept;
-
     const bool negative = value < 0;
-    const std::string_view keptDigits(d.digits, kept);
-
-    if (exponent > precision) {
-        // More integer digits than the precision allows: d1,d2...E0005 stands
-        // for d1.d2... × 10^5. The exponent is never negative here.
-        char exponentText[16];
-        const auto [expEnd, expError] =
-            std::to_chars(std::begin(exponentText), std::end(exponentText), exponent - 1);
-        const std::string_view exponentDigits(exponentText,
-                                              expError == std::errc() ? expEnd - exponentText : 0);
-        const std::size_t padding = exponentDigits.size() < std::size_t(kExponentWidth)
-                                        ? kExponentWidth - exponentDigits.size()
-                                        : 0;
-
-        TextWriter text(negative + 1 + (kept > 1 ? decimal.size() + kept - 1 : 0) + 1 + padding
-                        + exponentDigits.size());
-        if (negative)
-            text.put('-');
-        text.put(keptDigits[0]);
-        if (kept > 1) {
-            text.put(decimal);
-            text.put(keptDigits.substr(1));
-        }
-        text.put('E');
-        for (std::size_t i = 0; i < padding; ++i)
-            text.put('0');
-        text.put(exponentDigits);
-        return text.take();
-    }
-
-    // Digit i of the kept digits stands for 10^(exponent-1-i); the positions
-    // outside them are zeros, before and after.
-    const auto digitAt = [&](int index) { return index >= 0 && index < kept ? d.digits[index] : '0'; };
-    const int integerDigits = std::max(exponent, 1);
-    const std::size_t groupSeparators = (integerDigits - 1) / 3;
-
-    TextWriter text(negative + integerDigits + groupSeparators * thousands.size() + decimal.size()
-                    + kDecimals);
-    if (negative)
-        text.put('-');
-    if (exponent <= 0) {
-        text.put('0');
-    } else {
-        for (int i = 0; i < exponent; ++i) {
-            if (i > 0 && (exponent - i) % 3 == 0)
-                text.put(thousands);
-            text.put(digitAt(i));
-        }
-    }
-    text.put(decimal);
-    for (int i = exponent; i < exponent + kDecimals; ++i)
-        text.put(digitAt(i));
-    return text.take();
+    return d.exponent > precision ? scientificText(negative, d, decimal)
+                                  : groupedText(negative, d, decimal, thousands);
 }
 
 std::string numberWithUnit(Extended value, int precision, std::string_view unit,

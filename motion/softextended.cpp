@@ -16,20 +16,17 @@ static_assert(MPFR_VERSION_MAJOR >= 4, "the extended format needs GNU MPFR 4 or 
 static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32,
               "the extended format needs GMP limbs of 32 or 64 bits without nail bits");
 
-constexpr mpfr_prec_t kPrecision = 64;
+constexpr mpfr_prec_t kPrecision = x87::kSignificandBits;
 constexpr int kLimbs = kPrecision / GMP_NUMB_BITS;
 
-// MPFR holds a number as 0.1xxx × 2^e. The largest finite value of the
-// format is just below 2^16384, the smallest normal one 2^-16382 and the
-// smallest subnormal one 2^-16445; mpfr_subnormalize then rounds every result
-// with an exponent below -16381 to the bits the format keeps for it.
-constexpr mpfr_exp_t kMaxExponent = 16384;
-constexpr mpfr_exp_t kMinNormalExponent = -16381;
-constexpr mpfr_exp_t kMinExponent = -16444;
-
-constexpr std::uint16_t kSignBit = 0x8000;
-constexpr std::uint16_t kExponentMask = 0x7FFF;
-constexpr int kExponentBias = 16383;
+// MPFR holds a number as 0.1xxx × 2^e, the format as 1.xxx × 2^p, so e is
+// p + 1: the largest finite value is just below 2^16384, the smallest normal
+// one is 2^-16382 (e = -16381) and the smallest subnormal one 2^-16445
+// (e = -16444). mpfr_subnormalize then rounds every result with an exponent
+// below kMinNormalExponent to the bits the format keeps for it.
+constexpr mpfr_exp_t kMaxExponent = x87::kMaxPower + 1;
+constexpr mpfr_exp_t kMinNormalExponent = x87::kMinNormalPower + 1;
+constexpr mpfr_exp_t kMinExponent = x87::kMinSubnormalPower + 1;
 
 // The exponent range is per thread, and nothing else in the program uses
 // MPFR, so it is set once in each thread before its first operation. Every
@@ -44,42 +41,35 @@ void useFormatRange()
     (void)ready;
 }
 
-// An MPFR number of 64 bits on limbs of its own, so no operation allocates.
+// An MPFR number of 64 bits on limbs of its own, through MPFR's interface for
+// numbers on the caller's memory: making one allocates nothing. (MPFR itself
+// still takes temporary memory in a few operations: the second rounding of a
+// subnormal result, some quotients, the decimal digits.) It stays where it
+// was made (no copy, no move), as MPFR points at its limbs.
 class Number {
 public:
-    Number()
-    {
-        m_value->_mpfr_prec = kPrecision;
-        m_value->_mpfr_sign = 1;
-        m_value->_mpfr_d = m_limbs;
-        mpfr_set_zero(m_value, 1);
-    }
-    explicit Number(const SoftExtended &x) : Number() { set(x); }
-    Number(const Number &) = delete;
-    Number &operator=(const Number &) = delete;
+    // +0
+    Number() { initialize(MPFR_ZERO_KIND, 0); }
 
-    mpfr_ptr get() { return m_value; }
-    mpfr_srcptr get() const { return m_value; }
-
-    void set(const SoftExtended &x)
+    explicit Number(const SoftExtended &x)
     {
-        const int sign = (x.signExponent() & kSignBit) != 0 ? -1 : 1;
-        const int biased = x.signExponent() & kExponentMask;
+        const int sign = (x.signExponent() & x87::kSignBit) != 0 ? -1 : 1;
+        const int biased = x.signExponent() & x87::kExponentMask;
         std::uint64_t significand = x.significand();
         // An exponent without the integer bit (which no operation makes) is
         // an invalid operand to the x87 unit, as infinity and NaN are.
-        if (biased == kExponentMask || (biased != 0 && (significand >> 63) == 0)) {
-            if (biased == kExponentMask && (significand << 1) == 0)
-                mpfr_set_inf(m_value, sign);
+        if (biased == x87::kExponentMask || (biased != 0 && (significand & x87::kIntegerBit) == 0)) {
+            if (biased == x87::kExponentMask && (significand << 1) == 0)
+                initialize(sign * MPFR_INF_KIND, 0);
             else
-                mpfr_set_nan(m_value);
+                initialize(MPFR_NAN_KIND, 0);
             return;
         }
         if (significand == 0) {
-            mpfr_set_zero(m_value, sign);
+            initialize(sign * MPFR_ZERO_KIND, 0);
             return;
         }
-        mpfr_exp_t exponent = biased - (kExponentBias - 1);
+        mpfr_exp_t exponent = biased - x87::kExponentBias + 1;
         if (biased == 0) {
             const int shift = std::countl_zero(significand);
             significand <<= shift;
@@ -87,31 +77,52 @@ public:
         }
         for (int i = 0; i < kLimbs; ++i)
             m_limbs[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
-        m_value->_mpfr_sign = sign;
-        m_value->_mpfr_exp = exponent;
+        initialize(sign * MPFR_REGULAR_KIND, exponent);
     }
+
+    Number(const Number &) = delete;
+    Number &operator=(const Number &) = delete;
+
+    mpfr_ptr get() { return m_value; }
+    mpfr_srcptr get() const { return m_value; }
 
     SoftExtended extended() const
     {
-        const std::uint16_t sign = mpfr_signbit(m_value) ? kSignBit : 0;
-        if (mpfr_nan_p(m_value)) // the x87 unit's default NaN
-            return SoftExtended::fromBits(kSignBit | kExponentMask, std::uint64_t{3} << 62);
-        if (mpfr_inf_p(m_value))
-            return SoftExtended::fromBits(sign | kExponentMask, std::uint64_t{1} << 63);
-        if (mpfr_zero_p(m_value))
+        const int kind = mpfr_custom_get_kind(m_value);
+        const std::uint16_t sign = kind < 0 ? x87::kSignBit : 0;
+        switch (kind < 0 ? -kind : kind) {
+        case MPFR_NAN_KIND: // the x87 unit's default NaN
+            return SoftExtended::fromBits(x87::kSignBit | x87::kExponentMask, std::uint64_t{3} << 62);
+        case MPFR_INF_KIND:
+            return SoftExtended::fromBits(sign | x87::kExponentMask, x87::kIntegerBit);
+        case MPFR_ZERO_KIND:
             return SoftExtended::fromBits(sign, 0);
+        default:
+            break;
+        }
+        const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(m_value));
         std::uint64_t significand = 0;
         for (int i = 0; i < kLimbs; ++i)
-            significand |= static_cast<std::uint64_t>(m_limbs[i]) << (i * GMP_NUMB_BITS);
-        const mpfr_exp_t exponent = mpfr_get_exp(m_value);
+            significand |= static_cast<std::uint64_t>(limbs[i]) << (i * GMP_NUMB_BITS);
+        const mpfr_exp_t exponent = mpfr_custom_get_exp(m_value);
         if (exponent < kMinNormalExponent) // subnormal: the bits shifted out are zeros
             return SoftExtended::fromBits(sign, significand >> (kMinNormalExponent - exponent));
-        return SoftExtended::fromBits(static_cast<std::uint16_t>(sign | (exponent + kExponentBias - 1)),
+        return SoftExtended::fromBits(static_cast<std::uint16_t>(sign | (exponent + x87::kExponentBias - 1)),
                                       significand);
     }
 
 private:
-    mp_limb_t m_limbs[kLimbs];
+    static_assert(mpfr_custom_get_size(kPrecision) == sizeof(mp_limb_t[kLimbs]));
+
+    // A number of the given kind, its sign that of `kind`; for a regular one
+    // the exponent and the limbs already written.
+    void initialize(int kind, mpfr_exp_t exponent)
+    {
+        mpfr_custom_init(m_limbs, kPrecision);
+        mpfr_custom_init_set(m_value, kind, exponent, kPrecision, m_limbs);
+    }
+
+    mp_limb_t m_limbs[kLimbs] = {};
     mpfr_t m_value;
 };
 
@@ -160,10 +171,10 @@ SoftExtended::operator double() const
 SoftExtended::operator std::int64_t() const
 {
     constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
-    const int biased = m_signExponent & kExponentMask;
-    if (biased < kExponentBias)
+    const int biased = m_signExponent & x87::kExponentMask;
+    if (biased < x87::kExponentBias)
         return 0; // |x| < 1, an integral value here is zero
-    const int power = biased - kExponentBias; // 2^power <= |x| < 2^(power+1)
+    const int power = biased - x87::kExponentBias; // 2^power <= |x| < 2^(power+1)
     if (power > 63)
         return kIndefinite;
     const std::uint64_t magnitude = m_significand >> (63 - power);
@@ -191,7 +202,7 @@ std::to_chars_result toScientificChars(char *first, char *last, const SoftExtend
         --exponent; // 0.d1d2… × 10^e is d1.d2… × 10^(e-1)
     }
     const char *digit = digits;
-    const bool negative = x < 0 || (zero && (x.signExponent() & kSignBit) != 0);
+    const bool negative = x < 0 || (zero && (x.signExponent() & x87::kSignBit) != 0);
     if (*digit == '-')
         ++digit;
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "extendedformat.h"
+
 #include <bit>
 #include <charconv>
 #include <compare>
@@ -74,7 +76,7 @@ public:
     friend SoftExtended operator/(const SoftExtended &a, const SoftExtended &b);
     friend constexpr SoftExtended operator-(const SoftExtended &a)
     {
-        return fromBits(a.m_signExponent ^ kSignBit, a.m_significand);
+        return fromBits(a.m_signExponent ^ x87::kSignBit, a.m_significand);
     }
 
     // NaN is unordered and unequal to everything; +0 equals -0.
@@ -94,7 +96,7 @@ public:
         // With the integer bit explicit, the order of (exponent, significand)
         // is the order of the magnitudes, subnormals and infinity included.
         const auto magnitude = [](const SoftExtended &x) {
-            return std::pair(x.m_signExponent & kExponentMask, x.m_significand);
+            return std::pair(x.m_signExponent & x87::kExponentMask, x.m_significand);
         };
         const std::strong_ordering order = magnitude(a) <=> magnitude(b);
         return aNegative ? 0 <=> order : std::partial_ordering(order);
@@ -102,11 +104,11 @@ public:
 
     friend constexpr bool isFinite(const SoftExtended &x)
     {
-        return (x.m_signExponent & kExponentMask) != kExponentMask;
+        return (x.m_signExponent & x87::kExponentMask) != x87::kExponentMask;
     }
     friend constexpr SoftExtended magnitude(const SoftExtended &x)
     {
-        return fromBits(x.m_signExponent & kExponentMask, x.m_significand);
+        return fromBits(x.m_signExponent & x87::kExponentMask, x.m_significand);
     }
     // The nearest integer, halves to the even one.
     friend SoftExtended nearestInteger(const SoftExtended &x);
@@ -118,41 +120,37 @@ public:
                                                   int precision);
 
 private:
-    static constexpr std::uint16_t kSignBit = 0x8000;
-    static constexpr std::uint16_t kExponentMask = 0x7FFF;
-    static constexpr int kExponentBias = 16383;
-
-    constexpr bool isNegative() const { return (m_signExponent & kSignBit) != 0; }
-    constexpr bool isZero() const { return m_significand == 0 && (m_signExponent & kExponentMask) == 0; }
+    constexpr bool isNegative() const { return (m_signExponent & x87::kSignBit) != 0; }
+    constexpr bool isZero() const { return m_significand == 0 && (m_signExponent & x87::kExponentMask) == 0; }
     constexpr bool isNaN() const { return !isFinite(*this) && (m_significand << 1) != 0; }
 
     static constexpr SoftExtended fromMagnitude(bool negative, std::uint64_t magnitude)
     {
         if (magnitude == 0)
-            return fromBits(negative ? kSignBit : 0, 0);
+            return fromBits(negative ? x87::kSignBit : 0, 0);
         const int shift = std::countl_zero(magnitude);
-        return fromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExponentBias + 63 - shift)),
-                        magnitude << shift);
+        const std::uint16_t sign = negative ? x87::kSignBit : 0;
+        return fromBits(static_cast<std::uint16_t>(sign | (x87::kExponentBias + 63 - shift)), magnitude << shift);
     }
 
     static constexpr SoftExtended fromDouble(double value)
     {
         const auto bits = std::bit_cast<std::uint64_t>(value);
-        const std::uint16_t sign = (bits >> 63) != 0 ? kSignBit : 0;
+        const std::uint16_t sign = (bits >> 63) != 0 ? x87::kSignBit : 0;
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
         if (exponent == 0x7FF) // infinity, or NaN with its payload kept
-            return fromBits(sign | kExponentMask, (std::uint64_t{1} << 63) | (fraction << 11));
+            return fromBits(sign | x87::kExponentMask, x87::kIntegerBit | (fraction << 11));
         if (exponent == 0) {
             if (fraction == 0)
                 return fromBits(sign, 0);
             // A subnormal double is a normal number here: fraction × 2^-1074.
             const int shift = std::countl_zero(fraction);
-            return fromBits(static_cast<std::uint16_t>(sign | (kExponentBias - 1074 + 63 - shift)),
+            return fromBits(static_cast<std::uint16_t>(sign | (x87::kExponentBias - 1074 + 63 - shift)),
                             fraction << shift);
         }
-        return fromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + kExponentBias)),
-                        (std::uint64_t{1} << 63) | (fraction << 11));
+        return fromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + x87::kExponentBias)),
+                        x87::kIntegerBit | (fraction << 11));
     }
 
     std::uint64_t m_significand = 0;
