@@ -200,7 +200,7 @@ Window makeMainWindow()
             phaseSwitch.font = kPhaseSwitchFont;
             // Like the labels, a small box of the window colour on the
             // backdrop, so the caption reads under any palette.
-            phaseSwitch.opaque = false;
+            phaseSwitch.opaque = true;
             phaseSwitch.accessibleName = phaseCaption(c) + ' ' + kSwitchOn;
             phaseSwitch.helpPopup = c == motion::kFirstPhase ? name::kFirstPhaseHelp : name::kLaterPhaseHelp;
             phaseSwitch.index = c;
