@@ -78,11 +78,11 @@ BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, 
     return blankTables();
 }
 
-std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,
+std::string changeDisplayUnit(const motion::MotionState &state, int cell, std::string_view boxText,
                               const motion::Separators &separators)
 {
-    const motion::ValueCell cell = motion::kValueCells[label];
-    return motion::displayUnitText(*motion::displayQuantity(cell.row), boxText, motion::cellValue(state, cell),
+    const motion::ValueCell at = motion::kValueCells[cell];
+    return motion::displayUnitText(*motion::displayQuantity(at.row), boxText, motion::cellValue(state, at),
                                    separators);
 }
 

@@ -80,9 +80,9 @@ BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, 
                      diagrams::Canvas &acceleration);
 
 // A display unit box of the value table changed its text to `boxText`: the
-// new text of value label `label` (an index into motion::kValueCells whose
-// row has a display box). Nothing is recomputed.
-std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,
+// new text of the value label at `cell` (an index into motion::kValueCells
+// whose row has a display box). Nothing is recomputed.
+std::string changeDisplayUnit(const motion::MotionState &state, int cell, std::string_view boxText,
                               const motion::Separators &separators);
 
 // The start time's or start distance's unit box (`startField`, the index of
