@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inputreading.h"
+#include "inputfields.h"
 #include "layout.h"
 #include "valuetable.h"
 
