@@ -8,14 +8,12 @@
 #include "diagramdescription.h"
 #include "diagramframe.h"
 #include "dialogs.h"
-#include "formfont.h"
 #include "imageview.h"
 #include "infowindow.h"
 #include "plots.h"
 #include "qtext.h"
-#include "texts.h"
 #include "windowplacement.h"
-#include "windowtexts.h"
+#include "windowfont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,14 +41,14 @@ struct InputTableTexts {
                     const std::array<QComboBox *, motion::kInputFieldCount> &unitBoxes,
                     const std::array<QCheckBox *, motion::kPointCount> &phaseSwitches)
     {
-        for (int i = 0; i < motion::kInputFieldCount; ++i) {
-            fieldTexts[i] = fields[i]->text().toStdString();
-            unitTexts[i] = unitBoxes[i]->currentText().toStdString();
-            table.fields[i] = fieldTexts[i];
-            table.units[i] = unitTexts[i];
+        for (int field = 0; field < motion::kInputFieldCount; ++field) {
+            fieldTexts[field] = fields[field]->text().toStdString();
+            unitTexts[field] = unitBoxes[field]->currentText().toStdString();
+            table.fields[field] = fieldTexts[field];
+            table.units[field] = unitTexts[field];
         }
-        for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-            table.ticks[k] = phaseSwitches[k]->isChecked();
+        for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+            table.ticks[phase] = phaseSwitches[phase]->isChecked();
     }
 
     // The views point into the storage.
@@ -62,13 +60,6 @@ struct InputTableTexts {
     commands::InputTable table;
 };
 
-// A label takes the size of its new text.
-void setCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 } // namespace
 
 
@@ -79,15 +70,16 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_backdropCanvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
-    setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(qs(windowtext::kTitle));
-    setFont(formFont(11));
+    const layout::Window &table = layout::mainWindow();
+    setObjectName(qs(table.name));
+    setWindowTitle(qs(table.title));
+    setFont(windowFont());
     // Where the window stands when not maximized. Before a window manager
     // has framed it, the frame is unknown and this is the client area; once
     // framed, the restored window's outer frame has this place and size.
     // On Wayland the compositor places the window, and restored it gets back
     // this client size.
-    const QRect restored(190, 187, 1035, 636);
+    const QRect restored(table.restored.x, table.restored.y, table.restored.width, table.restored.height);
     move(restored.topLeft());
     resize(restored.size());
     keepRestoredOuterGeometry(this, restored);
@@ -149,21 +141,21 @@ void MainWindow::showDiagram(ImageView *image, const std::string &description)
 void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
 {
     const QColor windowColour = QApplication::palette(m_inputFields[0]).color(QPalette::Base);
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        if (readings[i] == motion::FieldReading::Number) {
-            setFieldColour(m_inputFields[i], windowColour);
-            describeFieldReading(m_inputFields[i], false);
-        } else if (readings[i] == motion::FieldReading::Malformed) {
-            setFieldColour(m_inputFields[i], kMalformedFieldColour);
-            describeFieldReading(m_inputFields[i], true);
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        if (readings[field] == motion::FieldReading::Number) {
+            setFieldColour(m_inputFields[field], windowColour);
+            describeFieldReading(m_inputFields[field], false);
+        } else if (readings[field] == motion::FieldReading::Malformed) {
+            setFieldColour(m_inputFields[field], kMalformedFieldColour);
+            describeFieldReading(m_inputFields[field], true);
         }
     }
 }
 
 void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
 {
-    for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setCaption(m_valueLabels[i], qs(texts[i]));
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
+        setTextAndFit(m_valueLabels[cell], qs(texts[cell]));
 }
 
 void MainWindow::showMessages()
@@ -176,15 +168,15 @@ void MainWindow::showMessages()
 
 void MainWindow::showTables(const commands::BlankTables &tables)
 {
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        m_phaseSwitches[k]->setChecked(tables.ticks[k]);
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+        m_phaseSwitches[phase]->setChecked(tables.ticks[phase]);
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
         // Emptied like a user would, so that Undo brings the text back after
         // "Alles Löschen".
-        if (tables.fields[i].empty())
-            m_inputFields[i]->clear();
+        if (tables.fields[field].empty())
+            m_inputFields[field]->clear();
         else
-            m_inputFields[i]->setText(qs(tables.fields[i]));
+            m_inputFields[field]->setText(qs(tables.fields[field]));
     }
     showValueTable(tables.valueTable);
 }
@@ -201,7 +193,7 @@ void MainWindow::calculate()
         showValueTable(*result.valueTable);
     showMessages();
     if (result.overflow != commands::Overflow::None)
-        showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
+        showDialog(this, *layout::findDialog(layout::dialog::kOverflow));
 }
 
 void MainWindow::drawDiagrams()
@@ -243,6 +235,6 @@ void MainWindow::startUnitChanged(int field)
 void MainWindow::displayUnitChanged(int cell)
 {
     const QString boxText = m_displayUnitBoxes[cell]->currentText();
-    setCaption(m_valueLabels[cell],
+    setTextAndFit(m_valueLabels[cell],
                qs(commands::changeDisplayUnit(m_state, cell, boxText.toStdString(), m_separators)));
 }
