@@ -44,6 +44,7 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         bool ready;          // phase 1
         const char *accel;   // its label, or nullptr when the table was not rewritten
         std::vector<std::string> messages;
+        bool readyBefore = false; // phase 1 computed by a click before
     };
     const Case cases[] = {
         {"clean", -1, "", -1, "", Overflow::None, true, "2,0000 m/s²", {}},
@@ -51,6 +52,8 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
          {std::string(motion::text::kMalformedStartDistance)}},
         {"no time passed", motion::endTimeField(1), "0", -1, "", Overflow::None, false, "0,0000 m/s²",
          {motion::text::noTimePassed(1)}},
+        {"no time passed after a ready click", motion::endTimeField(1), "-5", -1, "", Overflow::None, false,
+         "2,0000 m/s²", {motion::text::noTimePassed(1)}, true},
         {"overflow converting hours", motion::endTimeField(1), "1E305", motion::endTimeField(1), "h",
          Overflow::NormalizeUnits, false, nullptr, {}},
         {"overflow of the acceleration", motion::endDistanceField(1), "1E300", -1, "", Overflow::ComputePhases, true,
@@ -67,6 +70,8 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
             input.fields[motion::endTimeField(1)] = "1E-200";
         motion::MotionState state{};
         motion::MessageList messages;
+        if (c.readyBefore)
+            commands::calculate(state, messages, phaseOne(), motion::kGermanSeparators);
         messages.insert(0, "from before");
 
         const commands::CalculationResult result =
