@@ -48,6 +48,23 @@ TEST(ComputePhases, FivePhasesChainTheirSpeeds)
     EXPECT_EQ(texts, expected);
 }
 
+// Five significant digits: up to five integer digits in the fixed form, more
+// in the scientific form.
+TEST(ValueTable, LargeValuesAtPrecisionFive)
+{
+    MotionState state{};
+    state.time = {10000, 12345.6, 99999.4, 99999.99, 123456, DBL_MAX};
+    state.distance = {-10000, -12345.6, -99999.4, -123456, -DBL_MAX, 0};
+    const motion::ValueTableTexts expected = {
+        "10.000,0000 s", "-10.000,0000 m", "0,0000 m/s",
+        "12.346,0000 s", "-12.346,0000 m", "0,0000 m/s", "0,0000 m/s²",
+        "99.999,0000 s", "-99.999,0000 m", "0,0000 m/s", "0,0000 m/s²",
+        "1E0005 s", "-1,2346E0005 m", "0,0000 m/s", "0,0000 m/s²",
+        "1,2346E0005 s", "-1,7977E0308 m", "0,0000 m/s", "0,0000 m/s²",
+        "1,7977E0308 s", "0,0000 m", "0,0000 m/s", "0,0000 m/s²"};
+    EXPECT_EQ(motion::valueTableTexts(state, motion::kGermanSeparators), expected);
+}
+
 TEST(ComputePhases, DurationCountsFromThePreviousEnd)
 {
     MotionState state{};
