@@ -28,6 +28,17 @@ void expectReads(const Case &c, char32_t decimalSeparator)
     }
 }
 
+// A case written with a decimal comma, and once more with comma and full stop
+// swapped, read with a full stop.
+void expectReadsWithEitherSeparator(const Case &c)
+{
+    expectReads(c, U',');
+    std::string swapped = c.text;
+    for (char &ch : swapped)
+        ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
+    expectReads({swapped.c_str(), c.value}, U'.');
+}
+
 } // namespace
 
 // Written with a decimal comma; run once more with comma and full stop
@@ -77,7 +88,7 @@ TEST(NumberSyntax, CommaAndFullStopAsDecimalSeparator)
         {"nan", std::nullopt},
     };
     for (const Case &c : cases)
-        expectReads(c, U',');
+        expectReadsWithEitherSeparator(c);
 }
 
 TEST(NumberSyntax, ExponentDigitLimitAndDoubleRange)
@@ -108,13 +119,8 @@ TEST(NumberSyntax, ExponentDigitLimitAndDoubleRange)
         {"1E-310", 1e-310},
         {"0,0000001E-317", 0.0},
     };
-    for (const Case &c : cases) {
-        expectReads(c, U',');
-        std::string swapped = c.text;
-        for (char &ch : swapped)
-            ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
-        expectReads({swapped.c_str(), c.value}, U'.');
-    }
+    for (const Case &c : cases)
+        expectReadsWithEitherSeparator(c);
 }
 
 TEST(NumberSyntax, MultiByteDecimalSeparator)
