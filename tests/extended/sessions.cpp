@@ -7,7 +7,8 @@
 // double of the motion state, the diagrams' reports and pixels, and the value
 // labels in every display unit. Built once on native long double and once on
 // the software extended type, the two programs must write the same lines; on
-// another processor, the same lines as on x86-64.
+// another processor, the same lines as on x86-64; and on every build, the
+// lines kept in known-sessions.txt.
 //
 //   sessions [count [seed]]        one line per session, then the total
 //   sessions --list number [seed]  everything session `number` showed
