@@ -3,6 +3,7 @@
 
 #include "kinematics.h"
 #include "motionstate.h"
+#include "valuetable.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,8 @@ TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
         ASSERT_EQ(motion::computePhases(state), Outcome::Done);
         EXPECT_EQ(state.acceleration[1], c.accel);
         EXPECT_EQ(state.speed[1], c.speed);
-        EXPECT_EQ(motion::valueTableTexts(state, motion::kGermanSeparators)[5], c.speedLabel);
+        const motion::ValueTableTexts texts = motion::valueTableTexts(state, motion::kGermanSeparators);
+        EXPECT_EQ(texts[motion::valueCellIndex(1, motion::ValueRow::Speed)], c.speedLabel);
     }
 }
 
