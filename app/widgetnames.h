@@ -26,7 +26,7 @@ inline QString ofCell(motion::ValueCell cell, const char *kind)
     return QLatin1String(end[row]) + QLatin1String(kind) + QString::number(cell.point);
 }
 
-// Input table, by field index (motion/inputfields.h) and by phase.
+// Input table, by field index (motion/inputreading.h) and by phase.
 inline QString inputField(int field) { return ofCell(motion::inputCell(field), "Field"); }
 inline QString inputUnitBox(int field) { return ofCell(motion::inputCell(field), "UnitBox"); }
 inline QString phaseSwitch(int phase) { return QStringLiteral("phaseSwitch%1").arg(phase); }

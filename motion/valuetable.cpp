@@ -7,6 +7,20 @@
 
 namespace motion {
 
+namespace {
+
+constexpr bool valueCellIndicesMatchTable()
+{
+    for (int cell = 0; cell < kValueLabelCount; ++cell) {
+        if (valueCellIndex(kValueCells[cell].point, kValueCells[cell].row) != cell)
+            return false;
+    }
+    return true;
+}
+static_assert(valueCellIndicesMatchTable());
+
+} // namespace
+
 ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators)
 {
     ValueTableTexts texts;

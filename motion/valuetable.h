@@ -53,16 +53,6 @@ constexpr int valueCellIndex(int point, ValueRow row)
     return point == 0 ? rowOffset : startCells + (point - kFirstPhase) * phaseCells + rowOffset;
 }
 
-constexpr bool valueCellIndicesMatchTable()
-{
-    for (int cell = 0; cell < kValueLabelCount; ++cell) {
-        if (valueCellIndex(kValueCells[cell].point, kValueCells[cell].row) != cell)
-            return false;
-    }
-    return true;
-}
-static_assert(valueCellIndicesMatchTable());
-
 // The quantity a row's display unit box converts to; the acceleration row
 // has no box.
 constexpr std::optional<Quantity> displayQuantity(ValueRow row)
