@@ -14,7 +14,8 @@
 #
 # A cross build also plays 10,000 seeded sessions under the emulator and
 # compares every shown text, stored value and pixel with the same sessions on
-# this machine's x87 unit.
+# this machine's x87 unit. Every build holds 3000 sessions against the known
+# results in tests/extended/known-sessions.txt (extended.sessions_known).
 #
 # Further arguments go to cmake when it configures the build.
 set -euo pipefail

@@ -49,6 +49,7 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         bool ready;          // phase 1
         const char *accel;   // its label, or nullptr when the table was not rewritten
         std::vector<std::string> messages;
+        bool readyBefore = false; // phase 1 computed by a click before
     };
     using motion::endDistanceField;
     using motion::endTimeField;
@@ -58,6 +59,8 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
          {std::string(motion::text::kMalformedStartDistance)}},
         {"no time passed", {{endTimeField(1), "0"}}, {}, Overflow::None, false, "0,0000 m/s²",
          {motion::text::noTimePassed(1)}},
+        {"no time passed after a ready click", {{endTimeField(1), "-5"}}, {}, Overflow::None, false, "2,0000 m/s²",
+         {motion::text::noTimePassed(1)}, true},
         {"overflow converting hours", {{endTimeField(1), "1E305"}}, {{endTimeField(1), "h"}},
          Overflow::NormalizeUnits, false, nullptr, {}},
         {"overflow of the acceleration", {{endTimeField(1), "1E-200"}, {endDistanceField(1), "1E300"}}, {},
@@ -72,6 +75,8 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
             input.units[change.field] = change.text;
         motion::MotionState state{};
         motion::MessageList messages;
+        if (c.readyBefore)
+            commands::calculate(state, messages, phaseOne(), motion::kGermanSeparators);
         messages.insert(0, "from before");
 
         const commands::CalculationResult result =

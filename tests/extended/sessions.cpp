@@ -7,7 +7,8 @@
 // double of the motion state, the diagrams' reports and pixels, and the value
 // labels in every display unit. Built once on native long double and once on
 // the software extended type, the two programs must write the same lines; on
-// another processor, the same lines as on x86-64.
+// another processor, the same lines as on x86-64; and on every build, the
+// lines kept in known-sessions.txt.
 //
 //   sessions [count [seed]]        one line per session, then the total
 //   sessions --list number [seed]  everything session `number` showed
@@ -32,6 +33,9 @@
 namespace {
 
 using motion::kInputFieldCount;
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xCBF29CE484222325u;
+constexpr std::uint64_t kFnvPrime = 0x100000001B3u;
 using motion::kLastPhase;
 
 // The same numbers from the same seed on every processor and library.
@@ -195,20 +199,22 @@ private:
     char m_separator;
 };
 
-// FNV-1a, 64 bits.
+// FNV-1a, 64 bits, over the bytes of a text or over whole pixels (a quarter
+// of the work of their bytes).
 class Hash {
 public:
     void add(std::string_view bytes)
     {
-        for (const char c : bytes) {
-            m_value ^= static_cast<unsigned char>(c);
-            m_value *= 0x100000001B3u;
-        }
+        for (const char c : bytes)
+            step(static_cast<unsigned char>(c));
     }
+    void addPixel(std::uint32_t pixel) { step(pixel); }
     std::uint64_t value() const { return m_value; }
 
 private:
-    std::uint64_t m_value = 0xCBF29CE484222325u;
+    void step(std::uint64_t unit) { m_value = (m_value ^ unit) * kFnvPrime; }
+
+    std::uint64_t m_value = kFnvOffsetBasis;
 };
 
 std::string hex(std::uint64_t value)
@@ -279,11 +285,39 @@ void listDiagram(const char *name, const diagrams::DrawnDiagram &d, const diagra
         text += " | " + std::to_string(p.phase) + " " + bits(p.endTime) + " " + bits(p.value);
     if (d.brokenOffAt)
         text += " | broken off at " + std::to_string(*d.brokenOffAt);
-    // FNV-1a over whole pixels rather than bytes: a quarter of the work.
-    std::uint64_t pixels = 0xCBF29CE484222325u;
+    Hash pixels;
     for (const std::uint32_t pixel : canvas.pixels())
-        pixels = (pixels ^ pixel) * 0x100000001B3u;
-    out.line(text + " | pixels " + hex(pixels));
+        pixels.addPixel(pixel);
+    out.line(text + " | pixels " + hex(pixels.value()));
+}
+
+// A field's reading as one letter: number, empty, malformed.
+char readingLetter(motion::FieldReading reading)
+{
+    switch (reading) {
+    case motion::FieldReading::Number:
+        return 'N';
+    case motion::FieldReading::Empty:
+        return 'E';
+    case motion::FieldReading::Malformed:
+        return 'M';
+    }
+    std::abort();
+}
+
+// The step that overflowed as one digit: 0 none, 1 the unit conversion, 2 the
+// phases.
+char overflowDigit(commands::Overflow overflow)
+{
+    switch (overflow) {
+    case commands::Overflow::None:
+        return '0';
+    case commands::Overflow::NormalizeUnits:
+        return '1';
+    case commands::Overflow::ComputePhases:
+        return '2';
+    }
+    std::abort();
 }
 
 // One click of "Berechnen", then "Diagramme", then every display unit of
@@ -306,8 +340,8 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
     const commands::CalculationResult result = commands::calculate(state, messages, input, separators);
     std::string readings = "readings ";
     for (const motion::FieldReading reading : result.readings)
-        readings += "NEM"[static_cast<int>(reading)];
-    out.line(readings + " overflow " + std::to_string(static_cast<int>(result.overflow)));
+        readings += readingLetter(reading);
+    out.line(readings + " overflow " + overflowDigit(result.overflow));
     if (result.valueTable) {
         for (const std::string &label : *result.valueTable)
             out.line("label " + label);
@@ -336,7 +370,8 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
 
 std::string session(std::uint64_t seed, int number)
 {
-    Random r(seed * 0x100000001B3u + static_cast<std::uint64_t>(number));
+    // The FNV prime spreads the seeds apart.
+    Random r(seed * kFnvPrime + static_cast<std::uint64_t>(number));
     const bool english = r.chance(12);
     const motion::Separators separators = english ? motion::kEnglishSeparators : motion::kGermanSeparators;
     SessionMaker make(r, english ? '.' : ',');

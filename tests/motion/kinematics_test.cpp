@@ -49,6 +49,23 @@ TEST(ComputePhases, FivePhasesChainTheirSpeeds)
     EXPECT_EQ(texts, expected);
 }
 
+// Five significant digits: up to five integer digits in the fixed form, more
+// in the scientific form.
+TEST(ValueTable, LargeValuesAtPrecisionFive)
+{
+    MotionState state{};
+    state.time = {10000, 12345.6, 99999.4, 99999.99, 123456, DBL_MAX};
+    state.distance = {-10000, -12345.6, -99999.4, -123456, -DBL_MAX, 0};
+    const motion::ValueTableTexts expected = {
+        "10.000,0000 s", "-10.000,0000 m", "0,0000 m/s",
+        "12.346,0000 s", "-12.346,0000 m", "0,0000 m/s", "0,0000 m/s²",
+        "99.999,0000 s", "-99.999,0000 m", "0,0000 m/s", "0,0000 m/s²",
+        "1E0005 s", "-1,2346E0005 m", "0,0000 m/s", "0,0000 m/s²",
+        "1,2346E0005 s", "-1,7977E0308 m", "0,0000 m/s", "0,0000 m/s²",
+        "1,7977E0308 s", "0,0000 m", "0,0000 m/s", "0,0000 m/s²"};
+    EXPECT_EQ(motion::valueTableTexts(state, motion::kGermanSeparators), expected);
+}
+
 TEST(ComputePhases, DurationCountsFromThePreviousEnd)
 {
     MotionState state{};
@@ -76,14 +93,37 @@ TEST(ComputePhases, PhaseThatIsNotReadyKeepsItsValuesAndPassesItsSpeedOn)
 
 TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
 {
-    // 1/3 m in 1 s from rest: a = 2/3 in one rounding, and v uses the stored a.
-    MotionState state{};
-    state.time[1] = 1;
-    state.distance[1] = 1.0 / 3;
-    state.phaseReady[1] = true;
-    ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.acceleration[1], 0x1.5555555555555p-1); // 0.66666666666666663
-    EXPECT_EQ(state.speed[1], state.acceleration[1]);
+    // The acceleration is rounded once from extended, and the end speed comes
+    // from the acceleration as stored: where the exact end speed lies halfway
+    // between two four-decimal texts, that rounding decides the last digit
+    // shown.
+    struct Case {
+        const char *what;
+        double endTime, endDistance, startSpeed;
+        double accel, speed;
+        const char *speedLabel;
+    };
+    const Case cases[] = {
+        {"1/3 m in 1 s from rest: a = 2/3", 1, 1.0 / 3, 0, 0x1.5555555555555p-1 /* 0.66666666666666663 */,
+         0x1.5555555555555p-1, "0,6667 m/s"},
+        {"3,622815 m in 4,2 s from rest: v = 1,72515", 4.2, 3.622815, 0, 0x1.a49ba5e353f7dp-2, 0x1.b9a36e2eb1c44p+0,
+         "1,7252 m/s"},
+        {"9,032895 m in 1,8 s from 5 m/s: v = 5,03655", 1.8, 9.032895, 5, 0x1.4cafac427238p-6, 0x1.4256d5cfaacdap+2,
+         "5,0366 m/s"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MotionState state{};
+        state.time[1] = c.endTime;
+        state.distance[1] = c.endDistance;
+        state.speed[0] = c.startSpeed;
+        state.phaseReady[1] = true;
+        ASSERT_EQ(motion::computePhases(state), Outcome::Done);
+        EXPECT_EQ(state.acceleration[1], c.accel);
+        EXPECT_EQ(state.speed[1], c.speed);
+        const motion::ValueTableTexts texts = motion::valueTableTexts(state, motion::kGermanSeparators);
+        EXPECT_EQ(texts[motion::valueCellIndex(1, motion::ValueRow::Speed)], c.speedLabel);
+    }
 }
 
 TEST(ComputePhases, OverflowStopsAtTheStoreThatOverflowed)
