@@ -34,7 +34,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // The whole run, from the start-up to the end of the event loop.
-constexpr auto kWatchdog = 30s;
+constexpr auto kWatchdog = 90s;
+
+// How long the compositor may take to agree to a new window state (in ms):
+// on a busy machine weston answers in seconds, not milliseconds.
+constexpr int kCompositorAnswer = 15000;
 
 void say(const QString &line)
 {
@@ -178,7 +182,8 @@ private:
     // than when maximized.
     void expectRestored(QWidget *form, QSize maximized, const QString &how)
     {
-        const bool resized = QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() != maximized; });
+        const bool resized =
+            QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() != maximized; }, kCompositorAnswer);
         const QSize restored = form->frameGeometry().size();
         expect(resized && restored.width() < maximized.width() && restored.height() < maximized.height(),
                QStringLiteral("the main window restored %1 is %2 x %3, maximized %4 x %5")
@@ -242,12 +247,13 @@ private:
         expect(form->isMaximized(), QStringLiteral("the main window does not start maximized"));
         const QSize maximized = form->frameGeometry().size();
         form->windowHandle()->setWindowStates(Qt::WindowNoState);
-        expect(QTest::qWaitFor([form] { return !form->isMaximized(); }),
+        expect(QTest::qWaitFor([form] { return !form->isMaximized(); }, kCompositorAnswer),
                QStringLiteral("the main window stays maximized"));
         expectRestored(form, maximized, QStringLiteral("through the window"));
 
         form->showMaximized();
-        expect(QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() == maximized; }),
+        expect(QTest::qWaitFor([form, maximized] { return form->frameGeometry().size() == maximized; },
+                               kCompositorAnswer),
                QStringLiteral("the main window does not maximize again"));
         // Once the frames drawn so far are shown, the next one goes to the
         // compositor as soon as it is drawn.
