@@ -16,7 +16,8 @@ const zlib = require('zlib');
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
 const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
 
-// Five ticked phases in mixed units, as a student would type them.
+// Five ticked phases in mixed units, as a student would type them (the
+// input of bench/calculation_bench.cpp).
 const input = JSON.stringify({
   fields: ['0', '10', '0,02', '30', '40,5', '1E2', '0', '100', '0,3', '450', '500', '500,25', '3,6'],
   units: ['s', 's', 'h', 's', 's', 's', 'm', 'm', 'km', 'm', 'm', 'm', 'km/h'],
@@ -25,6 +26,15 @@ const input = JSON.stringify({
   group: '.',
 });
 const separators = JSON.stringify({ decimal: ',', group: '.' });
+// Five phases that all draw: up to 20 m/s, steady, down to 10 m/s, to rest,
+// at rest (the motion of bench/diagrams_bench.cpp).
+const drawable = JSON.stringify({
+  fields: ['0', '10', '20', '30', '40', '50', '0', '100', '300', '450', '500', '500', '0'],
+  units: ['s', 's', 's', 's', 's', 's', 'm', 'm', 'm', 'm', 'm', 'm', 'm/s'],
+  ticks: [true, true, true, true, true],
+  decimal: ',',
+  group: '.',
+});
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -56,6 +66,7 @@ createTachoplanCore().then((core) => {
     const answer = JSON.parse(calculate(input));
     if (!answer.valueTable) throw new Error('the exercise did not fill the value table');
   });
+  if (!JSON.parse(calculate(drawable)).valueTable) throw new Error('the motion was not computed');
   const diagramme = time(1000, () => {
     const answer = JSON.parse(draw(separators));
     if (!answer.drawn) throw new Error('nothing drawn');

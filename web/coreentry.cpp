@@ -44,7 +44,7 @@ struct Session {
     diagrams::Canvas acceleration{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
     diagrams::Canvas backdrop{diagrams::kBackdropWidth, diagrams::kBackdropHeight};
     std::string answer;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint32_t> rgba;
 };
 
 Session &session()
@@ -626,16 +626,14 @@ TACHOPLAN_EXPORT const std::uint8_t *tp_pixels(int which)
     const diagrams::Canvas *canvas = canvasOf(which);
     if (!canvas)
         return nullptr;
-    std::vector<std::uint8_t> &rgba = session().rgba;
-    rgba.resize(canvas->pixels().size() * 4);
-    std::uint8_t *out = rgba.data();
-    for (const std::uint32_t word : canvas->pixels()) {
-        *out++ = static_cast<std::uint8_t>(word >> 16);
-        *out++ = static_cast<std::uint8_t>(word >> 8);
-        *out++ = static_cast<std::uint8_t>(word);
-        *out++ = 0xFF;
-    }
-    return rgba.data();
+    // A stored word 0xFFRRGGBB becomes the bytes R, G, B, 255: on a
+    // little-endian machine, as WebAssembly is, the word 0xFFBBGGRR.
+    std::vector<std::uint32_t> &rgba = session().rgba;
+    rgba.resize(canvas->pixels().size());
+    std::uint32_t *out = rgba.data();
+    for (const std::uint32_t word : canvas->pixels())
+        *out++ = (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+    return reinterpret_cast<const std::uint8_t *>(rgba.data());
 }
 
 } // extern "C"
