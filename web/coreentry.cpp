@@ -68,21 +68,26 @@ public:
     JsonWriter &string(std::string_view text)
     {
         m_out += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
+        // Runs of characters that stand as they are go in at once.
+        std::size_t runStart = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x20 && byte != '"' && byte != '\\')
+                continue;
+            m_out.append(text, runStart, i - runStart);
+            runStart = i + 1;
+            if (byte == '"' || byte == '\\') {
                 m_out += '\\';
-                m_out += c;
-            } else if (c == '\n') {
+                m_out += static_cast<char>(byte);
+            } else if (byte == '\n') {
                 m_out += "\\n";
-            } else if (byte < 0x20) {
+            } else {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
                 m_out += escaped;
-            } else {
-                m_out += c;
             }
         }
+        m_out.append(text, runStart);
         m_out += '"';
         return *this;
     }
