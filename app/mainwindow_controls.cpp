@@ -12,7 +12,6 @@
 #include "layout.h"
 #include "qtext.h"
 #include "unitbox.h"
-#include "widgetnames.h"
 #include "windowfont.h"
 
 #include <QCheckBox>
@@ -88,6 +87,9 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         auto *phaseSwitch = new QCheckBox(qs(control.caption), content);
         phaseSwitch->setFont(windowFont(control.font));
         phaseSwitch->setGeometry(place);
+        // Opaque in the window colour as the labels are, not in the
+        // buttons' colour that a check box would take.
+        phaseSwitch->setBackgroundRole(QPalette::Window);
         phaseSwitch->setAutoFillBackground(control.opaque);
         m_phaseSwitches[control.index] = phaseSwitch;
         return phaseSwitch;
@@ -130,6 +132,7 @@ QPushButton *&MainWindow::commandButton(layout::Command command)
     default:
         break;
     }
+    // "Diagramme löschen": the table gives the buttons no other command.
     return m_clearDiagramsButton;
 }
 
@@ -137,7 +140,7 @@ void MainWindow::createControls()
 {
     const layout::Window &table = layout::mainWindow();
     auto *content = new QWidget;
-    content->setObjectName(QLatin1String(widgetname::kClientContent));
+    content->setObjectName(qs(table.clientContent));
     content->setFixedSize(table.contentWidth, table.contentHeight);
 
     // The table lists the controls in stacking order, so creating them in its
@@ -160,7 +163,7 @@ void MainWindow::createControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     m_clientArea = new QScrollArea;
-    m_clientArea->setObjectName(QLatin1String(widgetname::kClientArea));
+    m_clientArea->setObjectName(qs(table.clientArea));
     m_clientArea->setFrameShape(QFrame::NoFrame);
     m_clientArea->setFocusPolicy(Qt::NoFocus);
     m_clientArea->setBackgroundRole(QPalette::Window);

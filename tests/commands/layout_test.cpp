@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inputreading.h"
+#include "inputfields.h"
 #include "layout.h"
 #include "valuetable.h"
 
@@ -208,6 +208,13 @@ TEST(LayoutTable, NamesTabStopsAndIndicesAreWhole)
         EXPECT_EQ(indices, std::multiset<int>(kind.indices.begin(), kind.indices.end()))
             << "kind " << static_cast<int>(kind.kind);
     }
+    // The window finds each button's handler by its command.
+    std::set<layout::Command> commands;
+    for (const layout::Control *button : ofKind(main, layout::Kind::Button))
+        commands.insert(button->command);
+    EXPECT_EQ(commands, (std::set<layout::Command>{layout::Command::Calculate, layout::Command::ClearAll,
+                                                   layout::Command::Draw, layout::Command::ClearDiagrams}));
+
     // Each input unit box lists the units of its field's quantity.
     for (const layout::Control *box : ofKind(main, layout::Kind::UnitBox))
         EXPECT_EQ(*box->units, static_cast<motion::Quantity>(motion::inputCell(box->index).row)) << box->name;
@@ -232,6 +239,9 @@ TEST(LayoutJson, CarriesTheWholeTable)
         EXPECT_EQ(shown["contentHeight"].integer(), window->contentHeight);
         EXPECT_EQ(shown["contentTop"].integer(), window->contentTop);
         EXPECT_EQ(shown["scrollStep"].integer(), window->scrollStep);
+        EXPECT_EQ(shown["clientArea"].string, window->clientArea);
+        EXPECT_EQ(shown["clientContent"].string, window->clientContent);
+        EXPECT_EQ(shown["menuBar"].string, window->menuBar);
         ASSERT_EQ(shown["controls"].array.size(), window->controls.size());
         for (std::size_t i = 0; i < window->controls.size(); ++i) {
             const layout::Control &control = window->controls[i];
@@ -318,7 +328,8 @@ TEST(LayoutJson, CarriesTheWholeTable)
     }
     EXPECT_EQ(dialogs, (std::map<std::string, std::string>{
                            {"help", "|none|ok=OK |ok|ok"},
-                           {"backdropQuestion", "Hintergrundfehler|question|yes=Ja no=Nein cancel=Abbrechen |yes|cancel"},
+                           {"backdropQuestion",
+                            "Hintergrundfehler|question|yes=Ja no=Nein cancel=Abbrechen |yes|cancel"},
                            {"overflow", "|critical|ok=OK |ok|ok"},
                        }));
 }
