@@ -63,7 +63,9 @@ def woff2(ttf, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     copy = out_dir / ttf.name
     shutil.copyfile(ttf, copy)
-    subprocess.run(["woff2_compress", str(copy)], check=True, stdout=subprocess.DEVNULL)
+    done = subprocess.run(["woff2_compress", str(copy)], capture_output=True, text=True)
+    if done.returncode:
+        sys.exit(f"woff2_compress failed on {ttf}:\n{done.stdout}{done.stderr}")
     copy.unlink()
     return out_dir / (ttf.stem + ".woff2")
 

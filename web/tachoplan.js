@@ -54,7 +54,7 @@
   // The browser's language gives the separators, as the system locale does
   // on the desktop.
   function localeSeparators() {
-    const parts = new Intl.NumberFormat(undefined, {useGrouping: true}).formatToParts(1234567.5);
+    const parts = new Intl.NumberFormat(navigator.language || undefined, {useGrouping: true}).formatToParts(1234567.5);
     const part = (type, fallback) => (parts.find((p) => p.type === type) || {value: fallback}).value;
     return {decimal: part("decimal", "."), group: part("group", "")};
   }
