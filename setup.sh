@@ -64,3 +64,7 @@ fi
 
 cmake --build build
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+
+# The core once more as WebAssembly, its tests run under node, and its
+# sessions compared with those of the build above (in build-web/).
+scripts/web-core.sh test
