@@ -216,8 +216,8 @@
         const caption = element("label", {for: name, className: "checkboxCaption", text: control.caption}, parent);
         place(caption, control, top);
         setFont(caption, control.font);
-        if (!control.opaque)
-          caption.style.background = "transparent";
+        if (control.opaque)
+          node.style.backgroundColor = "var(--face)";
         this.switches[control.index] = node;
         break;
       }
@@ -868,8 +868,9 @@
       if (result.valueTable)
         this.showValueTable(result.valueTable);
       this.showMessages(result.messages);
+      // A command that needs a box names it in the table.
       if (result.dialog)
-        this.showDialog(this.dialogs.get("overflow"), result.dialog.text);
+        this.showDialog(this.dialogs.get(result.dialog));
     }
 
     draw() {
