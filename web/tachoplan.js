@@ -528,7 +528,7 @@
     // context-menu key at the control's top left corner, and on a long
     // press of a finger where it lifts. It neither clicks nor toggles.
     attachHelp(control, menu, item) {
-      let keyboardAt = -1;
+      let keyboardAt = -Infinity;
       let pressTimer = 0;
       let pressed = false;
       let start = null;
@@ -673,6 +673,14 @@
       element("p", {id: "messageDialogText"}, body);
       element("div", {id: "messageDialogButtons", className: "buttons"}, dialog);
       close.addEventListener("click", () => dialog.close(dialog.escapeAnswer));
+      // Enter answers the default button wherever the focus is in the box;
+      // on a button, that button answers.
+      dialog.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" && event.target.localName !== "button") {
+          event.preventDefault();
+          dialog.close(dialog.defaultAnswer);
+        }
+      });
       dialog.addEventListener("cancel", (event) => {
         event.preventDefault();
         dialog.close(dialog.escapeAnswer);
@@ -700,6 +708,7 @@
           first = node;
       }
       dialog.escapeAnswer = spec.escape;
+      dialog.defaultAnswer = spec.default;
       dialog.returnValue = "";
       const focusBack = document.activeElement;
       return new Promise((resolve) => {
@@ -736,6 +745,24 @@
       this.listen(document, "keydown", (event) => {
         if (this.dialog.open)
           return;
+        // An open popup takes the keys, also where the mouse opened it and
+        // the focus stayed in the window.
+        const popup = this.popup;
+        if (popup && !popup.node.contains(event.target)) {
+          const items = [...popup.node.querySelectorAll('[role="menuitem"]')];
+          if (event.key === "Escape") {
+            event.preventDefault();
+            event.stopPropagation();
+            this.closePopup();
+            return;
+          }
+          if (items.length && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+            event.preventDefault();
+            event.stopPropagation();
+            items[event.key === "ArrowDown" ? 0 : items.length - 1].focus();
+            return;
+          }
+        }
         if (event.altKey && event.key === "F4") {
           event.preventDefault();
           this.run("close");
