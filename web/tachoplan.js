@@ -145,8 +145,12 @@
       this.tabOrder = main.controls.filter((c) => c.tabOrder >= 0)
         .sort((a, b) => a.tabOrder - b.tabOrder).map((c) => this.controls.get(c.name));
       // The document's order is the Tab order; the places do not depend on it.
-      for (const node of this.tabOrder)
+      for (const node of this.tabOrder) {
         this.content.appendChild(node.closest(".unitbox") || node);
+        // A check box's caption, which draws its box, follows it.
+        if (node.caption)
+          node.after(node.caption);
+      }
       this.buildMenuBar();
       this.buildHelpPopups();
       this.buildInfoWindow();
@@ -214,6 +218,7 @@
         node = focusable = element("input", {id: name, type: "checkbox", className: "checkbox"}, parent);
         place(node, control, top);
         const caption = element("label", {for: name, className: "checkboxCaption", text: control.caption}, parent);
+        node.caption = caption;
         place(caption, control, top);
         setFont(caption, control.font);
         if (control.opaque)
