@@ -794,7 +794,8 @@
         canvas.width = width;
         canvas.height = height;
       }
-      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, at, width * height * 4).slice();
+      // putImageData copies the pixels before the core runs again.
+      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, at, width * height * 4);
       canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
     }
 
@@ -981,6 +982,7 @@
     session.clientArea.scrollTop = session.top;
     session.tabOrder[0].focus();
     root.dataset.ready = "1";
+    performance.mark("tachoplan-ready");
   }
 
   // "Schließen": the program ends as far as a page can. Everything of the
