@@ -763,10 +763,14 @@
           return;
         const next = event.shiftKey ? (at + order.length - 1) % order.length : (at + 1) % order.length;
         event.preventDefault();
+        this.closePopup();
         order[next].focus();
         if (order[next].select && order[next].localName === "input" && order[next].type === "text")
           order[next].select();
       });
+      // A popup belongs to where it opened: it closes when the page changes
+      // size.
+      this.listen(window, "resize", () => this.closePopup());
       this.listen(document, "keydown", (event) => {
         if (this.dialog.open)
           return;
