@@ -700,6 +700,9 @@ std::string toJson()
         appendArray(object.key("menuBar"), menuBar(), appendMenuItem);
         appendArray(object.key("helpPopups"), helpPopups(), appendHelpPopup);
         appendArray(object.key("dialogs"), dialogs(), appendDialog);
+        ObjectWriter ended(object.key("ended"));
+        ended.string("text", windowtext::kEnded);
+        ended.string("restart", windowtext::kStartAgain);
     }
     return out;
 }
