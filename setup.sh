@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tachoplan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs whatever is missing, builds, and then starts Tachoplan (run) or
-# runs every test (test). Safe to repeat: it installs and rebuilds only what
-# is missing or changed.
+# Installs whatever is missing, builds, and then starts Tachoplan (run),
+# runs every test (test), or builds the browser edition and serves it on this
+# machine (web). Safe to repeat: it installs and rebuilds only what is
+# missing or changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-missing.sh
@@ -12,8 +13,17 @@ cd "$(dirname "$0")"
 mode=${1:-}
 case "$mode" in
   run | test) ;;
+  web)
+    # The page as a site and as one file in build-web/, then the site served
+    # to this machine only, until stopped.
+    scripts/build-web.sh
+    port=${TACHOPLAN_WEB_PORT:-8000}
+    echo "build-web/tachoplan.html opens without a server."
+    echo "http://127.0.0.1:$port/"
+    exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port" >/dev/null
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac

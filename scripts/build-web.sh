@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the browser edition into build-web/: the core module, then the site
+# folder build-web/site/ and the one file build-web/tachoplan.html. Each step
+# is skipped when nothing it reads has changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/install-missing.sh
+
+# woff2_compress packs the fonts for the page; python3 puts it together.
+install_missing woff2 fonts-liberation2 python3 base-files
+
+scripts/web-core.sh
+/usr/bin/python3 web/assemble.py --core build-web/core/web --out build-web

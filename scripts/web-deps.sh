@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what the WebAssembly build needs (emscripten, Node.js, the
+# autotools) and builds GMP and MPFR for it from Debian's source packages,
+# unchanged, into build-web/deps/ (lib/ and include/). Done once: a stamp
+# names the source versions and this script's checksum, and while both are
+# the same nothing is fetched or built again.
+#
+# Sourced by the scripts that build for the web, it also sets up the
+# environment they run emscripten and node in; run alone, it only builds.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+. scripts/install-missing.sh
+
+# Debian's emscripten runs its tools with the machine's node, which must find
+# Debian's JavaScript modules (acorn and others) in /usr/share/nodejs.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# emscripten 3.1.6 writes code that node 18 and later run only without their
+# own fetch(): node's fetch makes the code take the browser's way of loading
+# the wasm file.
+web_node=(/usr/bin/node --no-experimental-fetch)
+
+web_deps() {
+  install_missing emscripten nodejs autoconf automake libtool m4 make g++ dpkg-dev xz-utils
+
+  local deps=$PWD/build-web/deps
+  local gmp_version mpfr_version key
+  # The versions of the source packages that Debian builds its libgmp-dev and
+  # libmpfr-dev from, read from the machine's own package lists.
+  gmp_version=$(apt-cache show --no-all-versions libgmp-dev | sed -n 's/^Version: //p')
+  mpfr_version=$(apt-cache show --no-all-versions libmpfr-dev | sed -n 's/^Version: //p')
+  key="gmp $gmp_version, mpfr4 $mpfr_version, emscripten $(dpkg-query -W -f='${Version}' emscripten), script $(sha256sum scripts/web-deps.sh | cut -c1-16)"
+  if [ -f "$deps/stamp" ] && [ "$(cat "$deps/stamp")" = "$key" ]; then
+    return 0
+  fi
+  echo "Building GMP and MPFR for WebAssembly in $deps ($key)"
+  rm -rf "$deps"
+  mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/apt/sources.list.d" "$deps/source"
+
+  # Debian's source packages through a sources list and package lists of
+  # this build's own, so the machine's apt configuration stays untouched.
+  local uris suites
+  uris=http://deb.debian.org/debian
+  suites="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  cat > "$deps/apt/sources.list" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uris $suites main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uris $suites-updates main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $suites-security main
+EOF
+  local apt=(apt-get -o Dir::Etc::SourceList="$deps/apt/sources.list"
+             -o Dir::Etc::SourceParts="$deps/apt/sources.list.d"
+             -o Dir::State::Lists="$deps/apt/lists"
+             -o Dir::Cache="$deps/apt/cache"
+             -o APT::Sandbox::User=root)
+  "${apt[@]}" update
+  (cd "$deps/source" && "${apt[@]}" source "gmp=$gmp_version" "mpfr4=$mpfr_version")
+
+  local jobs=${WEB_DEPS_JOBS:-2}
+  local gmp_dir mpfr_dir
+  gmp_dir=$(find "$deps/source" -maxdepth 1 -type d -name 'gmp-*' | head -1)
+  mpfr_dir=$(find "$deps/source" -maxdepth 1 -type d -name 'mpfr4-*' | head -1)
+
+  # GMP in portable C (no assembly, no known processor); its configure script
+  # is made afresh, since the shipped one does not know emscripten's tools.
+  (cd "$gmp_dir" && autoreconf -fi > /dev/null 2>&1 \
+    && emconfigure ./configure --host=none --disable-assembly --enable-static --disable-shared \
+       --prefix="$deps" CFLAGS=-O2 > "$deps/gmp-configure.log" \
+    && emmake make -j "$jobs" > "$deps/gmp-make.log" 2>&1 \
+    && emmake make install > /dev/null)
+  (cd "$mpfr_dir" && emconfigure ./configure --host=none --enable-static --disable-shared \
+       --with-gmp="$deps" --prefix="$deps" CFLAGS=-O2 > "$deps/mpfr-configure.log" \
+    && emmake make -j "$jobs" > "$deps/mpfr-make.log" 2>&1 \
+    && emmake make install > /dev/null)
+  rm -rf "$deps/source" "$deps/apt"
+  echo "$key" > "$deps/stamp"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  web_deps
+fi
