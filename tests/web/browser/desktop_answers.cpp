@@ -13,13 +13,19 @@
 //   clearDiagrams                "Diagramme löschen"
 //   clearAll                     "Alles Löschen"
 //   display LABEL BOXTEXT        a display unit box of label LABEL set to BOXTEXT
+//   coupled FIELD                the unit boxes that take over the text of
+//                                start field FIELD's unit box
 //   pixels DIR                   the three bitmaps as raw RGBA files in DIR
+//   layout                       the layout table
 
 #include "backdrop.h"
 #include "commands.h"
 #include "diagramdescription.h"
 #include "diagramframe.h"
 #include "texts.h"
+#ifdef TACHOPLAN_LAYOUT_TABLE
+#include "layout.h"
+#endif
 #include "utf8.h"
 
 #include <cstdio>
@@ -177,6 +183,20 @@ int main()
             const std::string boxText = start == std::string::npos ? "" : line.substr(start + 1);
             answer = "{\"text\":"
                      + json(commands::changeDisplayUnit(state, std::stoi(words[1]), boxText, separators)) + "}";
+        } else if (command == "coupled" && words.size() == 2) {
+            answer = "[";
+            for (const int field : commands::coupledUnitFields(std::stoi(words[1]))) {
+                if (answer.size() > 1)
+                    answer += ',';
+                answer += std::to_string(field);
+            }
+            answer += ']';
+#ifdef TACHOPLAN_LAYOUT_TABLE
+        } else if (command == "layout") {
+            // On one line: a line break in JSON text can only be white space.
+            answer = layout::toJson();
+            std::erase(answer, '\n');
+#endif
         } else if (command == "pixels" && words.size() == 2) {
             writeRgba(velocity, words[1] + "/velocity.rgba");
             writeRgba(acceleration, words[1] + "/acceleration.rgba");
