@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the core for WebAssembly with emscripten in build-web/core/, on the
+# software extended type (emscripten's long double is not the x87 format),
+# with GMP and MPFR from scripts/web-deps.sh. Installs what is missing.
+#
+#   scripts/web-core.sh         the page's module: build-web/core/web/
+#                               tachoplan-core.js with tachoplan-core.wasm,
+#                               and tachoplan-core-single.js (wasm inside)
+#   scripts/web-core.sh test    also the core's tests, run under node, and
+#                               the seeded sessions compared with the x87
+#                               build's (the main build's where there is one)
+#
+# Further arguments go to cmake when it configures the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/web-deps.sh
+
+mode=${1:-module}
+case "$mode" in
+  module | test) ;;
+  *)
+    echo "usage: $0 [module|test] [CMAKE-OPTION...]" >&2
+    exit 2
+    ;;
+esac
+(($#)) && shift
+
+web_deps
+install_missing cmake ninja-build googletest
+
+build=build-web/core
+# The test programs run under node; ctest runs them through the emulator.
+emulator=$(IFS=';' && echo "${web_node[*]}")
+options=(-DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON
+         "-DCMAKE_FIND_ROOT_PATH=$PWD/build-web/deps"
+         "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator")
+
+if [ "$mode" = test ]; then
+  install_missing g++ libgtest-dev
+  reference=build
+  if [ ! -f build/CMakeCache.txt ]; then
+    reference=build-core-x87
+    cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON > /dev/null
+  fi
+  cmake --build "$reference" --target sessions
+  options+=(-DTACHOPLAN_SESSIONS_REFERENCE="$PWD/$reference/tests/extended/sessions")
+fi
+
+emcmake cmake -S . -B "$build" -G Ninja "${options[@]}" "$@" > /dev/null
+if [ "$mode" = module ]; then
+  cmake --build "$build" --target webcore
+  exit 0
+fi
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,0 +1,721 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser edition's way into the core: one function per command of the
+// main window, called by the page's script. Like the window, the module keeps
+// one session: the motion state, the message lines and the three bitmaps.
+// Every function takes the controls' state as plain texts, numbers and
+// switches and answers with a JSON text of everything the page shows: the
+// value texts, the fields' looks, the message lines, the dialog to open and
+// the diagrams' descriptions; the bitmaps are read as RGBA bytes. The page
+// itself computes, checks and words nothing.
+//
+// The answer stays valid until the next call.
+
+#include "coreentry.h"
+
+#include "backdrop.h"
+#include "commands.h"
+#include "diagramdescription.h"
+#include "diagramframe.h"
+#include "texts.h"
+#include "utf8.h"
+#include "windowtexts.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A malformed field turns this colour, as in the window.
+constexpr char kMalformedFieldColour[] = "#ff0000";
+
+struct Session {
+    motion::MotionState state{};
+    motion::MessageList messages;
+    diagrams::Canvas velocity{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    diagrams::Canvas acceleration{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
+    diagrams::Canvas backdrop{diagrams::kBackdropWidth, diagrams::kBackdropHeight};
+    std::string answer;
+    std::vector<std::uint8_t> rgba;
+};
+
+Session &session()
+{
+    static Session current;
+    return current;
+}
+
+// ---- Writing JSON ----------------------------------------------------------
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string &out) : m_out(out) { m_out.clear(); }
+
+    JsonWriter &raw(std::string_view text)
+    {
+        m_out += text;
+        return *this;
+    }
+
+    JsonWriter &string(std::string_view text)
+    {
+        m_out += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_out += '\\';
+                m_out += c;
+            } else if (c == '\n') {
+                m_out += "\\n";
+            } else if (byte < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+                m_out += escaped;
+            } else {
+                m_out += c;
+            }
+        }
+        m_out += '"';
+        return *this;
+    }
+
+    JsonWriter &key(std::string_view name)
+    {
+        separate();
+        string(name);
+        m_out += ':';
+        m_first = true;
+        m_afterKey = true;
+        return *this;
+    }
+
+    // Before a value: a comma unless it is the first in its object or array.
+    JsonWriter &separate()
+    {
+        if (m_afterKey)
+            m_afterKey = false;
+        else if (!m_first)
+            m_out += ',';
+        m_first = false;
+        return *this;
+    }
+
+    JsonWriter &open(char bracket)
+    {
+        separate();
+        m_out += bracket;
+        m_first = true;
+        return *this;
+    }
+
+    JsonWriter &close(char bracket)
+    {
+        m_out += bracket;
+        m_first = false;
+        return *this;
+    }
+
+    JsonWriter &value(std::string_view text) { return separate().string(text); }
+    // Without it, a character array would take the bool overload.
+    JsonWriter &value(const char *text) { return value(std::string_view(text)); }
+    JsonWriter &value(bool on) { return separate().raw(on ? "true" : "false"); }
+    JsonWriter &value(int number) { return separate().raw(std::to_string(number)); }
+    JsonWriter &null() { return separate().raw("null"); }
+
+    template <typename Texts>
+    JsonWriter &strings(std::string_view name, const Texts &texts)
+    {
+        key(name).open('[');
+        for (const auto &text : texts)
+            value(std::string_view(text));
+        return close(']');
+    }
+
+private:
+    std::string &m_out;
+    bool m_first = true;
+    bool m_afterKey = false;
+};
+
+// ---- Reading JSON ----------------------------------------------------------
+
+// What the page sends: objects, arrays, strings, true, false and null.
+struct JsonValue {
+    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
+    bool on = false;
+    std::string text;
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members;
+
+    const JsonValue *member(std::string_view name) const
+    {
+        for (const auto &[memberName, memberValue] : members) {
+            if (memberName == name)
+                return &memberValue;
+        }
+        return nullptr;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : m_text(text) {}
+
+    std::optional<JsonValue> document()
+    {
+        JsonValue value;
+        if (!read(value, 0))
+            return std::nullopt;
+        skipBlanks();
+        if (m_at != m_text.size())
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    static constexpr int kDeepest = 16;
+
+    void skipBlanks()
+    {
+        while (m_at < m_text.size()
+               && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n' || m_text[m_at] == '\r'))
+            ++m_at;
+    }
+
+    bool take(char c)
+    {
+        skipBlanks();
+        if (m_at < m_text.size() && m_text[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    bool word(std::string_view w)
+    {
+        if (m_text.substr(m_at, w.size()) != w)
+            return false;
+        m_at += w.size();
+        return true;
+    }
+
+    bool read(JsonValue &value, int depth)
+    {
+        if (depth > kDeepest)
+            return false;
+        skipBlanks();
+        if (m_at == m_text.size())
+            return false;
+        const char c = m_text[m_at];
+        if (c == '{')
+            return readObject(value, depth);
+        if (c == '[')
+            return readArray(value, depth);
+        if (c == '"') {
+            value.kind = JsonValue::Kind::String;
+            return readString(value.text);
+        }
+        if (word("true")) {
+            value.kind = JsonValue::Kind::Bool;
+            value.on = true;
+            return true;
+        }
+        if (word("false")) {
+            value.kind = JsonValue::Kind::Bool;
+            return true;
+        }
+        if (word("null"))
+            return true;
+        // Numbers are not read, only passed over.
+        const std::size_t start = m_at;
+        while (m_at < m_text.size() && std::string_view("+-0123456789.eE").find(m_text[m_at]) != std::string_view::npos)
+            ++m_at;
+        value.kind = JsonValue::Kind::Number;
+        return m_at > start;
+    }
+
+    bool readObject(JsonValue &value, int depth)
+    {
+        value.kind = JsonValue::Kind::Object;
+        ++m_at;
+        if (take('}'))
+            return true;
+        do {
+            std::pair<std::string, JsonValue> member;
+            skipBlanks();
+            if (m_at == m_text.size() || m_text[m_at] != '"' || !readString(member.first) || !take(':')
+                || !read(member.second, depth + 1))
+                return false;
+            value.members.push_back(std::move(member));
+        } while (take(','));
+        return take('}');
+    }
+
+    bool readArray(JsonValue &value, int depth)
+    {
+        value.kind = JsonValue::Kind::Array;
+        ++m_at;
+        if (take(']'))
+            return true;
+        do {
+            value.items.emplace_back();
+            if (!read(value.items.back(), depth + 1))
+                return false;
+        } while (take(','));
+        return take(']');
+    }
+
+    bool hex4(char32_t &code)
+    {
+        if (m_text.size() - m_at < 4)
+            return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = m_text[m_at++];
+            code <<= 4;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<char32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<char32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<char32_t>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    bool readString(std::string &out)
+    {
+        ++m_at;
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at++];
+            if (c == '"')
+                return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (m_at == m_text.size())
+                return false;
+            const char escaped = m_text[m_at++];
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/':
+                out += escaped;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                char32_t code = 0;
+                if (!hex4(code))
+                    return false;
+                // A surrogate pair stands for one character; a lone half
+                // becomes U+FFFD, as a browser would encode it.
+                if (code >= 0xD800 && code < 0xDC00 && m_text.substr(m_at, 2) == "\\u") {
+                    const std::size_t back = m_at;
+                    m_at += 2;
+                    char32_t low = 0;
+                    if (hex4(low) && low >= 0xDC00 && low < 0xE000)
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    else
+                        m_at = back;
+                }
+                if (code >= 0xD800 && code < 0xE000)
+                    code = 0xFFFD;
+                motion::appendUtf8(out, code);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+// The first character of a UTF-8 text, or 0 for the empty text.
+char32_t firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    int length = 1;
+    char32_t code = lead;
+    if (lead >= 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+    }
+    if (static_cast<int>(text.size()) < length)
+        return 0xFFFD;
+    for (int i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return code;
+}
+
+// "decimal" and "group" of an object; the group may be empty: no grouping.
+motion::Separators separatorsOf(const JsonValue &object)
+{
+    motion::Separators separators;
+    if (const JsonValue *decimal = object.member("decimal"); decimal && !decimal->text.empty())
+        separators.decimal = firstCharacter(decimal->text);
+    if (const JsonValue *group = object.member("group"))
+        separators.thousands = firstCharacter(group->text);
+    return separators;
+}
+
+motion::Separators separatorsOf(const char *json)
+{
+    const std::optional<JsonValue> object = JsonReader(json ? json : "").document();
+    return object ? separatorsOf(*object) : motion::Separators{};
+}
+
+const char *failed(std::string_view why)
+{
+    std::string &answer = session().answer;
+    JsonWriter(answer).open('{').key("error").value(why).close('}');
+    return answer.c_str();
+}
+
+// ---- Pieces of the answers -------------------------------------------------
+
+void writeTicks(JsonWriter &json, const motion::PhaseTicks &ticks)
+{
+    json.key("ticks").open('[');
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        json.value(ticks[k]);
+    json.close(']');
+}
+
+void writeMessages(JsonWriter &json)
+{
+    json.strings("messages", session().messages.lines());
+}
+
+void writeDescriptions(JsonWriter &json, const std::string &velocity, const std::string &acceleration)
+{
+    json.key("descriptions").open('{').key("velocity").value(velocity).key("acceleration").value(acceleration).close('}');
+}
+
+void writeEmptyDescriptions(JsonWriter &json)
+{
+    const std::string empty = diagrams::emptyDiagramDescription();
+    writeDescriptions(json, empty, empty);
+}
+
+void writeTables(JsonWriter &json, const commands::BlankTables &tables)
+{
+    json.strings("fields", tables.fields);
+    writeTicks(json, tables.ticks);
+    json.strings("valueTable", tables.valueTable);
+}
+
+struct Button {
+    const char *text;
+    const char *answer;
+};
+
+// A modal box: its kind (the icon), caption, text and buttons in the order
+// they stand; Enter gives the default answer, Escape the escape answer.
+void writeDialog(JsonWriter &json, std::string_view kind, std::string_view caption, std::string_view text,
+                 std::initializer_list<Button> buttons, std::string_view defaultAnswer,
+                 std::string_view escapeAnswer)
+{
+    json.open('{').key("kind").value(kind).key("caption").value(caption).key("text").value(text);
+    json.key("buttons").open('[');
+    for (const Button &button : buttons)
+        json.open('{').key("text").value(button.text).key("answer").value(button.answer).close('}');
+    json.close(']').key("defaultAnswer").value(defaultAnswer).key("escapeAnswer").value(escapeAnswer).close('}');
+}
+
+void writeMessageBox(JsonWriter &json, std::string_view kind, std::string_view text)
+{
+    writeDialog(json, kind, windowtext::kTitle, text, {{windowtext::kOk, "ok"}}, "ok", "ok");
+}
+
+const char *answer() { return session().answer.c_str(); }
+
+} // namespace
+
+extern "C" {
+
+TACHOPLAN_EXPORT const char *tp_open(int lineColour)
+{
+    Session &s = session();
+    s.state = {};
+    s.messages = {};
+    const commands::BlankTables tables = commands::openWindow(s.state, s.velocity, s.acceleration, s.backdrop,
+                                                              static_cast<diagrams::Colour>(lineColour) & 0xFFFFFF);
+    JsonWriter json(s.answer);
+    json.open('{');
+    writeTables(json, tables);
+    writeMessages(json);
+    writeEmptyDescriptions(json);
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
+{
+    const std::optional<JsonValue> input = JsonReader(inputJson ? inputJson : "").document();
+    if (!input)
+        return failed("input is not JSON");
+    const JsonValue *fields = input->member("fields");
+    const JsonValue *units = input->member("units");
+    const JsonValue *ticks = input->member("ticks");
+    if (!fields || fields->items.size() != motion::kInputFieldCount || !units
+        || units->items.size() != motion::kInputFieldCount || !ticks
+        || ticks->items.size() != static_cast<std::size_t>(motion::kLastPhase))
+        return failed("input needs 13 fields, 13 units and 5 ticks");
+
+    commands::InputTable table;
+    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+        table.fields[i] = fields->items[i].text;
+        table.units[i] = units->items[i].text;
+    }
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        table.ticks[k] = ticks->items[k - 1].on;
+
+    Session &s = session();
+    const commands::CalculationResult result = commands::calculate(s.state, s.messages, table, separatorsOf(*input));
+
+    JsonWriter json(s.answer);
+    json.open('{').key("fieldLooks").open('[');
+    for (const motion::FieldReading reading : result.readings) {
+        if (reading == motion::FieldReading::Empty) {
+            json.null();
+            continue;
+        }
+        const bool malformed = reading == motion::FieldReading::Malformed;
+        json.open('{').key("malformed").value(malformed).key("colour");
+        if (malformed)
+            json.value(kMalformedFieldColour);
+        else
+            json.null();
+        json.key("description").value(malformed ? windowtext::kMalformedField : "").close('}');
+    }
+    json.close(']');
+    if (result.valueTable)
+        json.strings("valueTable", *result.valueTable);
+    else
+        json.key("valueTable").null();
+    writeMessages(json);
+    json.key("dialog");
+    if (result.overflow != commands::Overflow::None)
+        writeMessageBox(json, "error", motion::text::kFloatingPointOverflow);
+    else
+        json.null();
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_draw(const char *separatorsJson)
+{
+    Session &s = session();
+    const motion::Separators separators = separatorsOf(separatorsJson);
+    const std::optional<diagrams::DrawnDiagrams> drawn =
+        commands::drawDiagrams(s.state, s.messages, s.velocity, s.acceleration);
+    JsonWriter json(s.answer);
+    json.open('{').key("drawn").value(drawn.has_value());
+    writeMessages(json);
+    if (drawn)
+        writeDescriptions(json, diagrams::diagramDescription(drawn->velocity, separators),
+                          diagrams::diagramDescription(drawn->acceleration, separators));
+    else
+        json.key("descriptions").null();
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_clearDiagrams()
+{
+    Session &s = session();
+    commands::clearDiagrams(s.velocity, s.acceleration);
+    JsonWriter json(s.answer);
+    json.open('{');
+    writeEmptyDescriptions(json);
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_clearAll()
+{
+    Session &s = session();
+    const commands::BlankTables tables = commands::clearAll(s.state, s.messages, s.velocity, s.acceleration);
+    JsonWriter json(s.answer);
+    json.open('{');
+    writeTables(json, tables);
+    writeMessages(json);
+    writeEmptyDescriptions(json);
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_changeDisplayUnit(int cell, const char *boxText, const char *separatorsJson)
+{
+    if (cell < 0 || cell >= motion::kValueLabelCount || !motion::displayQuantity(motion::kValueCells[cell].row))
+        return failed("no display unit box at this cell");
+    Session &s = session();
+    const std::string text =
+        commands::changeDisplayUnit(s.state, cell, boxText ? boxText : "", separatorsOf(separatorsJson));
+    JsonWriter json(s.answer);
+    json.open('{').key("cell").value(cell).key("text").value(text).close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_coupledUnitFields(int startField)
+{
+    if (startField != motion::kStartTimeField && startField != motion::kStartDistanceField)
+        return failed("only the start time's and start distance's unit boxes lead others");
+    JsonWriter json(session().answer);
+    json.open('[');
+    for (const int field : commands::coupledUnitFields(startField))
+        json.value(field);
+    json.close(']');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_help(const char *which)
+{
+    const std::string_view name = which ? which : "";
+    const struct {
+        std::string_view name;
+        const char *text;
+    } helps[] = {{"calculate", windowtext::kBerechnen}, {"clearAll", windowtext::kReset},
+                 {"draw", windowtext::kZeichnen},       {"clearDiagrams", windowtext::kReset},
+                 {"phase1", windowtext::kPhase1},       {"laterPhase", windowtext::kLaterPhase}};
+    for (const auto &help : helps) {
+        if (help.name == name) {
+            JsonWriter json(session().answer);
+            writeMessageBox(json, "plain", help.text);
+            return answer();
+        }
+    }
+    return failed("no help for this control");
+}
+
+TACHOPLAN_EXPORT const char *tp_backdropQuestion()
+{
+    JsonWriter json(session().answer);
+    writeDialog(json, "question", windowtext::kBackdropCaption, windowtext::kBackdropQuestion,
+                {{windowtext::kYes, "yes"}, {windowtext::kNo, "no"}, {windowtext::kCancel, "cancel"}}, "yes",
+                "cancel");
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_texts()
+{
+    using namespace windowtext;
+    JsonWriter json(session().answer);
+    const auto entry = [&json](const char *text, const char *command) {
+        json.open('{').key("text").value(text).key("command").value(command).close('}');
+    };
+    const auto separator = [&json] { json.open('{').key("separator").value(true).close('}'); };
+    json.open('{').key("title").value(kTitle).key("helpItem").value(kHelpItem);
+    json.key("menus").open('[');
+    json.open('{').key("text").value(kDateiMenu).key("entries").open('[');
+    entry(kBerechnenEntry, "calculate");
+    entry(kDiagrammeZeichnenEntry, "draw");
+    separator();
+    entry(kAllesLoeschenEntry, "clearAll");
+    entry(kDiagrammeLoeschenEntry, "clearDiagrams");
+    separator();
+    json.open('{').key("text").value(kSchliessenEntry).key("command").value("close");
+    json.key("shortcut").value("Alt+F4").close('}');
+    json.close(']').close('}');
+    json.open('{').key("text").value(kInfoMenu).key("entries").open('[');
+    entry(kInfofensterEntry, "openInfoWindow");
+    json.close(']').close('}');
+    entry(kHintergrundfarbeEntry, "backdrop");
+    json.close(']');
+    json.key("malformedColour").value(kMalformedFieldColour);
+    json.close('}');
+    return answer();
+}
+
+TACHOPLAN_EXPORT const char *tp_layout()
+{
+    JsonWriter json(session().answer);
+    json.open('{').key("pending").value(true).close('}');
+    return answer();
+}
+
+namespace {
+
+const diagrams::Canvas *canvasOf(int which)
+{
+    Session &s = session();
+    switch (which) {
+    case 0:
+        return &s.velocity;
+    case 1:
+        return &s.acceleration;
+    case 2:
+        return &s.backdrop;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TACHOPLAN_EXPORT int tp_width(int which)
+{
+    const diagrams::Canvas *canvas = canvasOf(which);
+    return canvas ? canvas->width() : 0;
+}
+
+TACHOPLAN_EXPORT int tp_height(int which)
+{
+    const diagrams::Canvas *canvas = canvasOf(which);
+    return canvas ? canvas->height() : 0;
+}
+
+TACHOPLAN_EXPORT const std::uint8_t *tp_pixels(int which)
+{
+    const diagrams::Canvas *canvas = canvasOf(which);
+    if (!canvas)
+        return nullptr;
+    std::vector<std::uint8_t> &rgba = session().rgba;
+    rgba.resize(canvas->pixels().size() * 4);
+    std::uint8_t *out = rgba.data();
+    for (const std::uint32_t word : canvas->pixels()) {
+        *out++ = static_cast<std::uint8_t>(word >> 16);
+        *out++ = static_cast<std::uint8_t>(word >> 8);
+        *out++ = static_cast<std::uint8_t>(word);
+        *out++ = 0xFF;
+    }
+    return rgba.data();
+}
+
+} // extern "C"
