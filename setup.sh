@@ -69,3 +69,7 @@ cmake --build build
 # The browser edition, which the page's tests load.
 scripts/build-web.sh
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+
+# The core once more as WebAssembly, its tests run under node, and its
+# sessions compared with those of the build above (in build-web/).
+scripts/web-core.sh test

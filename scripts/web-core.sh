@@ -46,7 +46,7 @@ if [ "$mode" = test ]; then
     cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON > /dev/null
   fi
   cmake --build "$reference" --target sessions
-  options+=(-DTACHOPLAN_SESSIONS_REFERENCE="$PWD/$reference/tests/extended/sessions")
+  options+=(-DTACHOPLAN_SESSIONS_REFERENCE="$PWD/$reference/tests/extended/sessions" -DTACHOPLAN_SESSIONS_COUNT=5000)
 fi
 
 emcmake cmake -S . -B "$build" -G Ninja "${options[@]}" "$@" > /dev/null

@@ -5,7 +5,7 @@
 
 // What the C++20 core takes from the standard library and emscripten 3.1.6's
 // libc++ 13 does not have yet: std::bit_cast, std::to_chars and
-// std::from_chars for double, std::ranges::equal. The WebAssembly build
+// std::from_chars for double, std::ranges::equal, and <=> on std::pair. The WebAssembly build
 // includes this header ahead of every source file; it fills the gaps from
 // functions of its own, which keep their own names in namespace
 // libcxxcompat so that a native build can test them against the real ones.
@@ -105,6 +105,17 @@ inline std::from_chars_result from_chars(const char *first, const char *last, do
     return {stop, std::errc{}};
 }
 
+// x <=> y for two pairs of types that have <=> themselves: the firsts
+// decide, and where they are equivalent, the seconds.
+template <typename First, typename Second>
+constexpr auto pairThreeWay(const std::pair<First, Second> &x, const std::pair<First, Second> &y)
+    -> std::common_comparison_category_t<decltype(x.first <=> y.first), decltype(x.second <=> y.second)>
+{
+    if (const auto order = x.first <=> y.first; order != 0)
+        return order;
+    return x.second <=> y.second;
+}
+
 namespace ranges {
 
 struct Equal {
@@ -139,6 +150,12 @@ using ::libcxxcompat::from_chars;
 using ::libcxxcompat::to_chars;
 namespace ranges {
 using ::libcxxcompat::ranges::equal;
+}
+template <typename First, typename Second>
+constexpr auto operator<=>(const pair<First, Second> &x, const pair<First, Second> &y)
+    -> decltype(::libcxxcompat::pairThreeWay(x, y))
+{
+    return ::libcxxcompat::pairThreeWay(x, y);
 }
 } // namespace std
 #endif

@@ -400,6 +400,8 @@
               this.toggleMenu(button, true);
           });
         } else {
+          // The window's control keeps the focus.
+          button.addEventListener("pointerdown", (event) => event.preventDefault());
           button.addEventListener("click", () => {
             this.closePopup();
             this.run(item.command);
@@ -433,7 +435,8 @@
       button.list.style.left = rect.left + "px";
       button.list.style.top = rect.bottom + "px";
       button.setAttribute("aria-expanded", "true");
-      this.openPopup(button.list, button, () => button.setAttribute("aria-expanded", "false"));
+      // Closed, a menu gives the focus back to the window's control.
+      this.openPopup(button.list, null, () => button.setAttribute("aria-expanded", "false"));
       const items = [...button.list.querySelectorAll('[role="menuitem"]')];
       if (fromKeyboard && items.length)
         items[0].focus();
@@ -496,8 +499,13 @@
       popup.shield.remove();
       if (popup.onClose)
         popup.onClose();
-      if (popup.node.contains(document.activeElement) || document.activeElement === document.body)
-        popup.owner.focus();
+      const focus = document.activeElement;
+      if (popup.node.contains(focus) || focus === document.body || this.menuBar.contains(focus)) {
+        if (popup.owner)
+          popup.owner.focus();
+        else
+          this.restoreFocus();
+      }
     }
 
     buildHelpPopups() {

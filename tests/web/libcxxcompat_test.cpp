@@ -133,7 +133,7 @@ TEST(LibcxxCompat, FromCharsLikeTheLibrary)
     }
 }
 
-TEST(LibcxxCompat, BitCastAndRangesEqual)
+TEST(LibcxxCompat, BitCastRangesEqualAndPairOrder)
 {
     static_assert(libcxxcompat::bit_cast<std::uint64_t>(1.0) == 0x3FF0000000000000u);
     EXPECT_EQ(libcxxcompat::bit_cast<double>(std::uint64_t{0x8000000000000000u}), -0.0);
@@ -145,6 +145,19 @@ TEST(LibcxxCompat, BitCastAndRangesEqual)
     EXPECT_EQ(libcxxcompat::ranges::equal(a, shorter), std::ranges::equal(a, shorter));
     EXPECT_EQ(libcxxcompat::ranges::equal(shorter, a), std::ranges::equal(shorter, a));
     EXPECT_EQ(libcxxcompat::ranges::equal(a, other), std::ranges::equal(a, other));
+
+    // Pairs as the software extended type orders its magnitudes, and pairs
+    // of doubles, whose NaNs are unordered.
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 100'000; ++i) {
+        const std::pair<int, unsigned long long> x(static_cast<int>(random() % 3), random() % 3);
+        const std::pair<int, unsigned long long> y(static_cast<int>(random() % 3), random() % 3);
+        ASSERT_EQ(libcxxcompat::pairThreeWay(x, y), x <=> y);
+        const std::array<double, 4> values{0.0, 1.0, -1.0, std::numeric_limits<double>::quiet_NaN()};
+        const std::pair<double, double> u(values[random() % 4], values[random() % 4]);
+        const std::pair<double, double> v(values[random() % 4], values[random() % 4]);
+        ASSERT_EQ(libcxxcompat::pairThreeWay(u, v), u <=> v);
+    }
 }
 
 } // namespace

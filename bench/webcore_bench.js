@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The WebAssembly core under node, called as the page calls it: "Berechnen"
+// (the controls' state as JSON in, the answer parsed) and "Diagramme" (the
+// command, its answer, and both bitmaps copied out as RGBA), each the median
+// of five rounds; and the size of the module's script and wasm after gzip.
+//
+//   scripts/web-core.sh && node --no-experimental-fetch bench/webcore_bench.js [build-web/core/web]
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
+const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
+
+// Five ticked phases in mixed units, as a student would type them.
+const input = JSON.stringify({
+  fields: ['0', '10', '0,02', '30', '40,5', '1E2', '0', '100', '0,3', '450', '500', '500,25', '3,6'],
+  units: ['s', 's', 'h', 's', 's', 's', 'm', 'm', 'km', 'm', 'm', 'm', 'km/h'],
+  ticks: [true, true, true, true, true],
+  decimal: ',',
+  group: '.',
+});
+const separators = JSON.stringify({ decimal: ',', group: '.' });
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Microseconds per call: the median of five rounds of `calls` calls.
+function time(calls, run) {
+  for (let i = 0; i < calls; ++i) run();
+  const rounds = [];
+  for (let round = 0; round < 5; ++round) {
+    const start = process.hrtime.bigint();
+    for (let i = 0; i < calls; ++i) run();
+    rounds.push(Number(process.hrtime.bigint() - start) / 1000 / calls);
+  }
+  return median(rounds);
+}
+
+createTachoplanCore().then((core) => {
+  const open = core.cwrap('tp_open', 'string', ['number']);
+  const calculate = core.cwrap('tp_calculate', 'string', ['string']);
+  const draw = core.cwrap('tp_draw', 'string', ['string']);
+  const pixels = core.cwrap('tp_pixels', 'number', ['number']);
+  const width = core.cwrap('tp_width', 'number', ['number']);
+  const height = core.cwrap('tp_height', 'number', ['number']);
+  open(0xa0a0a0);
+
+  const berechnen = time(20000, () => {
+    const answer = JSON.parse(calculate(input));
+    if (!answer.valueTable) throw new Error('the exercise did not fill the value table');
+  });
+  const diagramme = time(1000, () => {
+    const answer = JSON.parse(draw(separators));
+    if (!answer.drawn) throw new Error('nothing drawn');
+    for (const which of [0, 1]) {
+      const bytes = width(which) * height(which) * 4;
+      const at = pixels(which);
+      new Uint8ClampedArray(core.HEAPU8.buffer, at, bytes).slice();
+    }
+  });
+
+  const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
+  const script = gzip('tachoplan-core.js');
+  const wasm = gzip('tachoplan-core.wasm');
+  const single = gzip('tachoplan-core-single.js');
+  console.log(`Berechnen: ${berechnen.toFixed(1)} µs per call (target 20 µs)`);
+  console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms per call, both bitmaps copied out (target 0.5 ms)`);
+  console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
+              `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB); one-file script ${(single / 1024).toFixed(1)} KB`);
+});

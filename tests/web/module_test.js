@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The WebAssembly module as the page loads and calls it: through cwrap, with
+// JavaScript strings in and JSON answers out, the bitmaps read from its
+// memory. Both forms of the module, the script with its wasm file and the
+// one-file script, must answer alike.
+//
+//   node --no-experimental-fetch module_test.js DIRECTORY-OF-THE-MODULE
+'use strict';
+
+const assert = require('assert');
+const crypto = require('crypto');
+const path = require('path');
+
+const dir = path.resolve(process.argv[2]);
+
+async function session(file) {
+  const core = await require(path.join(dir, file))();
+  const call = (name, ...args) =>
+    JSON.parse(core.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args));
+  const rgba = (which) => {
+    const bytes = core.ccall('tp_width', 'number', ['number'], [which]) *
+                  core.ccall('tp_height', 'number', ['number'], [which]) * 4;
+    const at = core.ccall('tp_pixels', 'number', ['number'], [which]);
+    return new Uint8Array(core.HEAPU8.buffer, at, bytes).slice();
+  };
+  const answers = [];
+
+  const opened = call('tp_open', 0xa0a0a0);
+  assert.deepStrictEqual(opened.fields, ['0', '', '', '', '', '', '0', '', '', '', '', '', '0']);
+  assert.strictEqual(opened.valueTable[6], '0,0000 m/s²');
+  answers.push(opened);
+
+  // Phase 1 from rest: 100 m in 10 s; the end time typed as "1 0" with a
+  // thin space, which the core does not read.
+  const input = (endTime) => JSON.stringify({
+    fields: ['0', endTime, '', '', '', '', '0', '100', '', '', '', '', '0'],
+    units: ['s', 's', 's', 's', 's', 's', 'm', 'm', 'm', 'm', 'm', 'm', 'm/s'],
+    ticks: [true, false, false, false, false],
+    decimal: ',',
+    group: '.',
+  });
+  const malformed = call('tp_calculate', input('1\u20090'));
+  assert.strictEqual(malformed.fieldLooks[1].malformed, true);
+  assert.strictEqual(malformed.fieldLooks[1].colour, '#ff0000');
+  assert.strictEqual(malformed.fieldLooks[1].description, 'Eingabe ungültig: die Zahl konnte nicht gelesen werden.');
+  assert.strictEqual(malformed.fieldLooks[2], null);
+  answers.push(malformed);
+
+  const calculated = call('tp_calculate', input('10'));
+  assert.deepStrictEqual(calculated.valueTable.slice(3, 7), ['10,0000 s', '100,0000 m', '20,0000 m/s', '2,0000 m/s²']);
+  assert.deepStrictEqual(calculated.messages, []);
+  assert.strictEqual(calculated.dialog, null);
+  answers.push(calculated);
+
+  const drawn = call('tp_draw', JSON.stringify({ decimal: ',', group: '.' }));
+  assert.strictEqual(drawn.drawn, true);
+  assert.match(drawn.descriptions.velocity, /^Geschwindigkeit über der Zeit\./);
+  answers.push(drawn);
+  const pictures = [0, 1, 2].map((which) => crypto.createHash('sha256').update(rgba(which)).digest('hex'));
+
+  answers.push(call('tp_changeDisplayUnit', 5, 'km/h', JSON.stringify({ decimal: '.', group: ',' })));
+  assert.deepStrictEqual(answers[answers.length - 1], { cell: 5, text: '72.0000 km/h' });
+  answers.push(call('tp_coupledUnitFields', 0));
+  answers.push(call('tp_help', 'draw'));
+  answers.push(call('tp_backdropQuestion'));
+  assert.deepStrictEqual(answers[answers.length - 1].buttons.map((b) => b.text), ['Ja', 'Nein', 'Abbrechen']);
+  answers.push(call('tp_texts'));
+  answers.push(call('tp_clearAll'));
+  return { answers, pictures };
+}
+
+(async () => {
+  const separate = await session('tachoplan-core.js');
+  const single = await session('tachoplan-core-single.js');
+  assert.deepStrictEqual(single, separate);
+  console.log('module answers alike in both forms');
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
