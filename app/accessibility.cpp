@@ -4,7 +4,6 @@
 #include "accessibility.h"
 
 #include "imageview.h"
-#include "inputreading.h"
 #include "qtext.h"
 #include "windowtexts.h"
 
@@ -43,24 +42,6 @@ Q_COREAPP_STARTUP_FUNCTION(installImageInterface)
 
 } // namespace
 
-namespace {
-
-// The value at `cell`, plain or in the genitive with its article:
-// "Anfangszeit", "des Endweges Phase 2".
-QString valueName(motion::ValueCell cell, bool genitive)
-{
-    using namespace windowtext;
-    const int row = static_cast<int>(cell.row);
-    if (cell.point == 0)
-        return qs((genitive ? kStartValueGenitive : kStartValue)[row]);
-    return qs((genitive ? kEndValueGenitive : kEndValue)[row]) + u' ' + qs(kOfPhase) + u' '
-           + QString::number(cell.point);
-}
-
-QString joined(const char *first, const QString &second) { return qs(first) + u' ' + second; }
-
-} // namespace
-
 void setAccessibleText(QWidget *widget, const QString &name, const QString &description)
 {
     if (!name.isEmpty())
@@ -72,26 +53,6 @@ void setAccessibleText(QWidget *widget, const QString &name, const QString &desc
     // box's name: the field carries the box's name too.
     if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
         box->lineEdit()->setAccessibleName(name);
-}
-
-QString inputFieldName(int field) { return valueName(motion::inputCell(field), false); }
-
-QString inputUnitBoxName(int field)
-{
-    return joined(windowtext::kUnitBox, valueName(motion::inputCell(field), true));
-}
-
-QString phaseSwitchName(int phase) { return qs(windowtext::kSwitchPhase).arg(phase); }
-
-QString valueLabelDescription(int cell)
-{
-    const motion::ValueCell at = motion::kValueCells[cell];
-    return joined(windowtext::kComputed[static_cast<int>(at.row)], valueName(at, false));
-}
-
-QString displayUnitBoxName(int cell)
-{
-    return joined(windowtext::kDisplayUnitBox, valueName(motion::kValueCells[cell], true));
 }
 
 void describeFieldReading(QLineEdit *field, bool malformed)

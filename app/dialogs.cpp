@@ -6,10 +6,10 @@
 #include "apptitle.h"
 #include "qtext.h"
 #include "windowplacement.h"
-#include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QDialogButtonBox>
 #include <QProxyStyle>
 
@@ -39,46 +39,59 @@ QStyle *buttonOrderStyle()
     return style;
 }
 
-int exec(QMessageBox &box)
+QMessageBox::StandardButton standardButton(layout::Answer answer)
 {
-    const struct {
-        QMessageBox::StandardButton button;
-        const char *text;
-    } germanTexts[] = {{QMessageBox::Yes, windowtext::kYes},
-                       {QMessageBox::No, windowtext::kNo},
-                       {QMessageBox::Cancel, windowtext::kCancel},
-                       {QMessageBox::Ok, windowtext::kOk}};
-    for (const auto &german : germanTexts) {
-        if (QAbstractButton *button = box.button(german.button))
-            button->setText(qs(german.text));
+    switch (answer) {
+    case layout::Answer::Ok:
+        return QMessageBox::Ok;
+    case layout::Answer::Yes:
+        return QMessageBox::Yes;
+    case layout::Answer::No:
+        return QMessageBox::No;
+    case layout::Answer::Cancel:
+        break;
     }
-    if (auto *buttons = box.findChild<QDialogButtonBox *>())
-        buttons->setStyle(buttonOrderStyle());
-    return box.exec();
+    return QMessageBox::Cancel;
+}
+
+QMessageBox::Icon messageIcon(layout::Icon icon)
+{
+    switch (icon) {
+    case layout::Icon::None:
+        return QMessageBox::NoIcon;
+    case layout::Icon::Question:
+        return QMessageBox::Question;
+    case layout::Icon::Critical:
+        break;
+    }
+    return QMessageBox::Critical;
 }
 
 } // namespace
 
-void showErrorBox(QWidget *parent, const QString &text)
+layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
-    exec(box);
+    QMessageBox::StandardButtons buttons;
+    for (const layout::Answer answer : dialog.buttons)
+        buttons |= standardButton(answer);
+    const QString caption = dialog.caption.empty() ? applicationTitle() : qs(dialog.caption);
+    QMessageBox box(messageIcon(dialog.icon), caption, dialog.text.empty() ? text : qs(dialog.text), buttons,
+                    parent);
+    for (const layout::Answer answer : dialog.buttons)
+        box.button(standardButton(answer))->setText(qs(layout::answerText(answer)));
+    box.setDefaultButton(standardButton(dialog.defaultButton));
+    box.setEscapeButton(standardButton(dialog.escapeButton));
+    if (auto *buttonBox = box.findChild<QDialogButtonBox *>())
+        buttonBox->setStyle(buttonOrderStyle());
+    // A box without a parent is centred by its outer size, which Qt's own
+    // placement only guesses.
+    if (!parent)
+        keepCentred(&box, screenArea);
+    const int pressed = box.exec();
+    for (const layout::Answer answer : dialog.buttons)
+        if (pressed == standardButton(answer))
+            return answer;
+    return dialog.escapeButton;
 }
 
-void showHelpBox(const QString &text)
-{
-    // Without a parent the box blocks every window of the program. It is
-    // centred by its outer size, which Qt's own placement only guesses.
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
-    keepCentred(&box, screenArea);
-    exec(box);
-}
-
-QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Question, caption, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(exec(box));
-}
+void showHelpBox(const QString &text) { showDialog(nullptr, *layout::findDialog(layout::dialog::kHelp), text); }

@@ -3,19 +3,22 @@
 
 #pragma once
 
-#include <QMessageBox>
+#include "layout.h"
+
+#include <QString>
 
 class QWidget;
 
-// The program's message boxes: captioned with the application title, with
-// German standard buttons in the order Yes, No, Cancel whatever the desktop.
+// The program's message boxes, as the layout table's dialogs describe them:
+// captioned with the application title where the table gives no caption,
+// with German standard buttons in the order Yes, No, Cancel whatever the
+// desktop.
 
-// An error box over `parent` with one OK button.
-void showErrorBox(QWidget *parent, const QString &text);
+// Shows `dialog` over `parent` and returns the answer; Escape and closing
+// the box give the dialog's escape answer. Without a parent the box blocks
+// every window of the program and stands centred on the screen. `text`
+// stands in for a dialog without a text of its own.
+layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text = {});
 
 // A help text, without icon, centred on the screen.
 void showHelpBox(const QString &text);
-
-// A question with Yes (the default), No and Cancel. Escape and closing the
-// box answer Cancel.
-QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &caption, const QString &text);

@@ -7,9 +7,7 @@
 #include "mainwindow.h"
 
 #include "qtext.h"
-#include "windowtexts.h"
 #include "dialogs.h"
-#include "widgetnames.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -53,28 +51,25 @@ private:
 
 } // namespace
 
-QMenu *MainWindow::createHelpPopup(const char *name, const char *text)
+QMenu *MainWindow::createHelpPopup(const layout::HelpPopup &help)
 {
     auto *popup = new QMenu(this);
-    popup->setObjectName(QLatin1String(name));
-    QAction *item = popup->addAction(qs(windowtext::kHelpItem));
-    item->setObjectName(QLatin1String(widgetname::kHelpItem));
-    connect(item, &QAction::triggered, this, [text] { showHelpBox(qs(text)); });
+    popup->setObjectName(qs(help.name));
+    QAction *item = popup->addAction(qs(help.itemCaption));
+    item->setObjectName(qs(help.itemName));
+    connect(item, &QAction::triggered, this, [text = qs(help.text)] { showHelpBox(text); });
     return popup;
 }
 
 void MainWindow::createPopups()
 {
-    using namespace widgetname;
-    QMenu *const clearHelp = createHelpPopup(kClearHelp, windowtext::kReset);
-    QMenu *const laterPhaseHelp = createHelpPopup(kLaterPhaseHelp, windowtext::kLaterPhase);
+    QHash<QString, QMenu *> popups;
+    for (const layout::HelpPopup &help : layout::helpPopups())
+        popups.insert(qs(help.name), createHelpPopup(help));
 
     auto *opener = new PopupOpener(this);
-    opener->attach(m_calculateButton, createHelpPopup(kCalculateHelp, windowtext::kBerechnen));
-    opener->attach(m_clearAllButton, clearHelp);
-    opener->attach(m_drawButton, createHelpPopup(kDrawHelp, windowtext::kZeichnen));
-    opener->attach(m_clearDiagramsButton, clearHelp);
-    opener->attach(m_phaseSwitches[motion::kFirstPhase], createHelpPopup(kFirstPhaseHelp, windowtext::kPhase1));
-    for (int k = motion::kFirstPhase + 1; k <= motion::kLastPhase; ++k)
-        opener->attach(m_phaseSwitches[k], laterPhaseHelp);
+    for (const layout::Control &control : layout::mainWindow().controls) {
+        if (!control.helpPopup.empty())
+            opener->attach(findChild<QWidget *>(qs(control.name)), popups.value(qs(control.helpPopup)));
+    }
 }

@@ -8,14 +8,13 @@
 #include "diagramdescription.h"
 #include "diagramframe.h"
 #include "dialogs.h"
-#include "formfont.h"
 #include "imageview.h"
 #include "infowindow.h"
 #include "plots.h"
 #include "qtext.h"
 #include "texts.h"
 #include "windowplacement.h"
-#include "windowtexts.h"
+#include "windowfont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,13 +61,6 @@ struct InputTableTexts {
     commands::InputTable table;
 };
 
-// A label takes the size of its new text.
-void setCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 } // namespace
 
 
@@ -79,15 +71,16 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
       m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
       m_backdropCanvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
 {
-    setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(qs(windowtext::kTitle));
-    setFont(formFont(11));
+    const layout::Window &table = layout::mainWindow();
+    setObjectName(qs(table.name));
+    setWindowTitle(qs(table.title));
+    setFont(windowFont());
     // Where the window stands when not maximized. Before a window manager
     // has framed it, the frame is unknown and this is the client area; once
     // framed, the restored window's outer frame has this place and size.
     // On Wayland the compositor places the window, and restored it gets back
     // this client size.
-    const QRect restored(190, 187, 1035, 636);
+    const QRect restored(table.restored.x, table.restored.y, table.restored.width, table.restored.height);
     move(restored.topLeft());
     resize(restored.size());
     keepRestoredOuterGeometry(this, restored);
@@ -163,7 +156,7 @@ void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
 void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
 {
     for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setCaption(m_valueLabels[i], qs(texts[i]));
+        setTextAndFit(m_valueLabels[i], qs(texts[i]));
 }
 
 void MainWindow::showMessages()
@@ -201,7 +194,7 @@ void MainWindow::calculate()
         showValueTable(*result.valueTable);
     showMessages();
     if (result.overflow != commands::Overflow::None)
-        showErrorBox(this, qs(motion::text::kFloatingPointOverflow));
+        showDialog(this, *layout::findDialog(layout::dialog::kOverflow));
 }
 
 void MainWindow::drawDiagrams()
@@ -243,6 +236,6 @@ void MainWindow::startUnitChanged(int field)
 void MainWindow::displayUnitChanged(int cell)
 {
     const QString boxText = m_displayUnitBoxes[cell]->currentText();
-    setCaption(m_valueLabels[cell],
+    setTextAndFit(m_valueLabels[cell],
                qs(commands::changeDisplayUnit(m_state, cell, boxText.toStdString(), m_separators)));
 }

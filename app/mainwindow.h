@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "commands.h"
+#include "layout.h"
 #include "messagelist.h"
 #include "motionstate.h"
 #include "separators.h"
@@ -30,7 +31,8 @@ class InfoWindow;
 // The main window: the input table, the commands, the value table, the
 // message box and the two diagrams. Each command handler reads its widgets,
 // runs one command of commands/ and writes the results back into the
-// widgets. The widgets carry object names from widgetnames.h.
+// widgets. The widgets, their places, texts and object names come from the
+// layout table (commands/layout.h).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -59,9 +61,15 @@ private slots:
 
 private:
     void createControls();
+    // Makes the widget of one row of the layout table on `content`.
+    QWidget *createControl(const layout::Control &control, QWidget *content, int contentTop);
+    // The button that runs `command`.
+    QPushButton *&commandButton(layout::Command command);
     void createMenus();
+    // Runs a menu entry's command.
+    void runCommand(layout::Command command);
     void createPopups();
-    QMenu *createHelpPopup(const char *name, const char *text);
+    QMenu *createHelpPopup(const layout::HelpPopup &help);
     void connectHandlers();
     void scrollToOpeningPosition();
     void scrollIntoView(QWidget *focused);

@@ -11,7 +11,6 @@
 #include "qtext.h"
 #include "widgetnames.h"
 #include "windowplacement.h"
-#include "windowtexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,42 +20,59 @@
 void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setObjectName(QLatin1String(widgetname::kMenuBar));
 
-    const auto entry = [](QMenu *menu, const char *name, const char *caption) {
-        QAction *item = menu->addAction(qs(caption));
-        item->setObjectName(QLatin1String(name));
-        return item;
+    const auto addCommand = [this](QWidget *menu, const layout::MenuItem &item) {
+        auto *action = new QAction(qs(item.caption), menu);
+        menu->addAction(action);
+        action->setObjectName(qs(item.name));
+        connect(action, &QAction::triggered, this, [this, what = item.command] { runCommand(what); });
+        if (!item.shortcut.empty()) {
+            action->setShortcut(QKeySequence(qs(item.shortcut)));
+            // Also from the info window, but not while a modal box is open.
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
     };
-    // The menu repeats the buttons through their clicks, so each button's
-    // handler runs exactly as for a mouse click.
-    QMenu *file = bar->addMenu(qs(windowtext::kDateiMenu));
-    file->setObjectName(QLatin1String(widgetname::kFileMenu));
-    connect(entry(file, widgetname::kCalculateAction, windowtext::kBerechnenEntry), &QAction::triggered, this,
-            [this] { m_calculateButton->click(); });
-    connect(entry(file, widgetname::kDrawAction, windowtext::kDiagrammeZeichnenEntry), &QAction::triggered, this,
-            [this] { m_drawButton->click(); });
-    file->addSeparator();
-    connect(entry(file, widgetname::kClearAllAction, windowtext::kAllesLoeschenEntry), &QAction::triggered, this,
-            [this] { m_clearAllButton->click(); });
-    connect(entry(file, widgetname::kClearDiagramsAction, windowtext::kDiagrammeLoeschenEntry), &QAction::triggered,
-            this, [this] { m_clearDiagramsButton->click(); });
-    file->addSeparator();
-    QAction *closeItem = entry(file, widgetname::kCloseAction, windowtext::kSchliessenEntry);
-    connect(closeItem, &QAction::triggered, this, &QWidget::close);
-    // Alt+F4 also reaches the command from the info window, but not while a
-    // modal box is open.
-    closeItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    closeItem->setShortcutContext(Qt::ApplicationShortcut);
+    for (const layout::MenuItem &top : layout::menuBar()) {
+        if (top.kind != layout::MenuKind::Menu) {
+            addCommand(bar, top);
+            continue;
+        }
+        QMenu *menu = bar->addMenu(qs(top.caption));
+        menu->setObjectName(qs(top.name));
+        for (const layout::MenuItem &item : top.entries) {
+            if (item.kind == layout::MenuKind::Separator)
+                menu->addSeparator();
+            else
+                addCommand(menu, item);
+        }
+    }
+}
 
-    QMenu *info = bar->addMenu(qs(windowtext::kInfoMenu));
-    info->setObjectName(QLatin1String(widgetname::kInfoMenu));
-    connect(entry(info, widgetname::kOpenInfoWindowAction, windowtext::kInfofensterEntry), &QAction::triggered, this,
-            &MainWindow::openInfoWindow);
-
-    QAction *backdrop = bar->addAction(qs(windowtext::kHintergrundfarbeEntry));
-    backdrop->setObjectName(QLatin1String(widgetname::kBackdropAction));
-    connect(backdrop, &QAction::triggered, this, &MainWindow::askAboutBackdrop);
+// The menu repeats the buttons through their clicks, so each button's
+// handler runs exactly as for a mouse click.
+void MainWindow::runCommand(layout::Command command)
+{
+    switch (command) {
+    case layout::Command::Calculate:
+    case layout::Command::Draw:
+    case layout::Command::ClearAll:
+    case layout::Command::ClearDiagrams:
+        commandButton(command)->click();
+        break;
+    case layout::Command::Close:
+        close();
+        break;
+    case layout::Command::OpenInfoWindow:
+        openInfoWindow();
+        break;
+    case layout::Command::AskAboutBackdrop:
+        askAboutBackdrop();
+        break;
+    case layout::Command::None:
+    case layout::Command::CloseInfoWindow:
+        break;
+    }
 }
 
 // Shows the info window, centred on the desktop of all screens every time,
@@ -72,10 +88,9 @@ void MainWindow::openInfoWindow()
 
 void MainWindow::askAboutBackdrop()
 {
-    const QMessageBox::StandardButton answer = askQuestion(
-        this, qs(windowtext::kBackdropCaption), qs(windowtext::kBackdropQuestion));
-    if (answer == QMessageBox::Yes)
+    const layout::Answer answer = showDialog(this, *layout::findDialog(layout::dialog::kBackdropQuestion));
+    if (answer == layout::Answer::Yes)
         m_backdropView->hide();
-    else if (answer == QMessageBox::No)
+    else if (answer == layout::Answer::No)
         m_backdropView->show();
 }

@@ -14,10 +14,10 @@ namespace {
 void diagramme(benchmark::State &run)
 {
     motion::MotionState state{};
-    state.Time = {0, 10, 20, 30, 40, 50};
-    state.Speed = {0, 20, 20, 10, 0, 0};
-    state.Accel = {0, 2, 0, -1, -1, 0};
-    state.PhaseReady = {false, true, true, true, true, true};
+    state.time = {0, 10, 20, 30, 40, 50};
+    state.speed = {0, 20, 20, 10, 0, 0};
+    state.acceleration = {0, 2, 0, -1, -1, 0};
+    state.phaseReady = {false, true, true, true, true, true};
     motion::MessageList messages;
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);

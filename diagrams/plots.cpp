@@ -70,7 +70,7 @@ void drawMarks(const Coordinates &at, Canvas &canvas, std::optional<std::int32_t
 
 // A phase ending at time exactly 0 counts as switched off: it has no piece of
 // curve.
-bool hasCurvePiece(const motion::MotionState &state, int phase) { return state.Time[phase] != 0; }
+bool hasCurvePiece(const motion::MotionState &state, int phase) { return state.time[phase] != 0; }
 
 // The red curve from the start column at `startValue` to the end of every
 // phase with a piece. A polyline through the phase ends, or with `steps` one horizontal
@@ -97,7 +97,7 @@ void drawZeroScalePicture(const motion::MotionState &state, const Coordinates &a
     canvas.lineTo(kEndColumn, kBottomRow);
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
         if (hasCurvePiece(state, k))
-            drawn.phases.push_back({k, state.Time[k], curve.values[k]});
+            drawn.phases.push_back({k, state.time[k], curve.values[k]});
     }
     drawMarks(at, canvas, kBottomRow - kMarkHalfLength);
 }
@@ -122,14 +122,14 @@ void drawCurve(const motion::MotionState &state, const Coordinates &at, Canvas &
             }
             canvas.moveTo(canvas.penPosition().x, *level);
         }
-        const auto x = at.column(state.Time[k]);
+        const auto x = at.column(state.time[k]);
         const auto y = at.row(curve.values[k]);
         if (!x || !y) {
             drawn.brokenOffAt = k;
             return;
         }
         canvas.lineTo(*x, *y);
-        drawn.phases.push_back({k, state.Time[k], curve.values[k]});
+        drawn.phases.push_back({k, state.time[k], curve.values[k]});
     }
     canvas.setPenColour(kBlack);
 }
@@ -158,8 +158,8 @@ DrawnDiagram drawDiagram(const motion::MotionState &state, const Coordinates &at
 {
     DrawnDiagram drawn;
     drawn.kind = curve.kind;
-    drawn.startTime = state.Time[0];
-    drawn.latestTime = state.SortedTimes[kLastPhase];
+    drawn.startTime = state.time[0];
+    drawn.latestTime = state.sortedTimes[kLastPhase];
     drawn.startValue = curve.startValue;
     if (scale == 0)
         drawZeroScalePicture(state, at, canvas, curve, drawn);
@@ -203,20 +203,20 @@ void clearDiagram(Canvas &canvas)
 
 DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
 {
-    state.SpeedScale = valueScale(state.Speed, state.SortedSpeeds);
-    const Coordinates at(state, state.SpeedScale, state.SortedSpeeds[kLastPhase]);
-    return drawDiagram(state, at, state.SpeedScale, canvas,
-                       {DiagramKind::Velocity, state.Speed[0], state.Speed, false}, false);
+    state.speedScale = valueScale(state.speed, state.sortedSpeeds);
+    const Coordinates at(state, state.speedScale, state.sortedSpeeds[kLastPhase]);
+    return drawDiagram(state, at, state.speedScale, canvas,
+                       {DiagramKind::Velocity, state.speed[0], state.speed, false}, false);
 }
 
 DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
 {
-    const std::span<const double> accels(state.Accel.data() + kFirstPhase, kLastPhase);
-    const std::span<double> sorted(state.SortedAccels.data() + kFirstPhase, kLastPhase);
-    state.AccelScale = valueScale(accels, sorted);
-    const Coordinates at(state, state.AccelScale, state.SortedAccels[kLastPhase]);
-    return drawDiagram(state, at, state.AccelScale, canvas,
-                       {DiagramKind::Acceleration, state.Accel[kFirstPhase], state.Accel, true}, true);
+    const std::span<const double> accels(state.acceleration.data() + kFirstPhase, kLastPhase);
+    const std::span<double> sorted(state.sortedAccelerations.data() + kFirstPhase, kLastPhase);
+    state.accelerationScale = valueScale(accels, sorted);
+    const Coordinates at(state, state.accelerationScale, state.sortedAccelerations[kLastPhase]);
+    return drawDiagram(state, at, state.accelerationScale, canvas,
+                       {DiagramKind::Acceleration, state.acceleration[kFirstPhase], state.acceleration, true}, true);
 }
 
 bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &messages)
@@ -225,17 +225,17 @@ bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &messages)
     // last calculation reported nothing.
     if (!messages.line(0).empty())
         return false;
-    if (state.PhaseReady[kFirstPhase])
+    if (state.phaseReady[kFirstPhase])
         return true;
     bool hintShown = false;
-    for (int i = 1; i <= state.MessageCount; ++i) {
+    for (int i = 1; i <= state.messageCount; ++i) {
         if (messages.line(i) == text::kNothingComputed2)
             hintShown = true;
     }
     if (!hintShown) {
-        messages.insert(state.MessageCount, std::string(text::kNothingComputed1));
-        messages.insert(state.MessageCount + 1, std::string(text::kNothingComputed2));
-        state.MessageCount += 2;
+        messages.insert(state.messageCount, std::string(text::kNothingComputed1));
+        messages.insert(state.messageCount + 1, std::string(text::kNothingComputed2));
+        state.messageCount += 2;
     }
     return false;
 }

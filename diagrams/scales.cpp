@@ -44,11 +44,11 @@ std::optional<std::int32_t> roundCoordinate(Extended value)
 
 void computeTimeScale(motion::MotionState &state)
 {
-    state.SortedTimes = state.Time;
-    exchangeSort(state.SortedTimes);
+    state.sortedTimes = state.time;
+    exchangeSort(state.sortedTimes);
     // The origin is the start time, not the smallest time.
-    state.TimeScale = static_cast<double>(
-        (Extended(state.SortedTimes[motion::kLastPhase]) - state.Time[0]) / kTimeSpan);
+    state.timeScale = static_cast<double>(
+        (Extended(state.sortedTimes[motion::kLastPhase]) - state.time[0]) / kTimeSpan);
 }
 
 double valueScale(std::span<const double> values, std::span<double> sorted)
@@ -68,7 +68,7 @@ Coordinates::Coordinates(const motion::MotionState &state, double valueScale, do
 
 std::optional<std::int32_t> Coordinates::column(double time) const
 {
-    const auto offset = divide(Extended(time) - m_state.Time[0], m_state.TimeScale);
+    const auto offset = divide(Extended(time) - m_state.time[0], m_state.timeScale);
     if (!offset)
         return std::nullopt;
     return roundCoordinate(*offset + kStartColumn);
@@ -76,8 +76,8 @@ std::optional<std::int32_t> Coordinates::column(double time) const
 
 std::optional<std::int32_t> Coordinates::markColumn(int phase, std::int32_t previousColumn) const
 {
-    const auto step = divide(Extended(m_state.Time[phase]) - m_state.Time[phase - 1],
-                             m_state.TimeScale);
+    const auto step = divide(Extended(m_state.time[phase]) - m_state.time[phase - 1],
+                             m_state.timeScale);
     if (!step)
         return std::nullopt;
     return roundCoordinate(previousColumn + *step);

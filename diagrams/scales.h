@@ -24,7 +24,7 @@ constexpr std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-// Sorts SortedTimes and sets TimeScale, the seconds per pixel that put the
+// Sorts sortedTimes and sets timeScale, the seconds per pixel that put the
 // start time on column 5 and the latest time on column 985.
 void computeTimeScale(motion::MotionState &state);
 

@@ -244,7 +244,7 @@ void calculate(Window &w)
     }
 
     require(w.box.lineCount() <= kMaxMessagesPerCalculation, "more than eight messages from one calculation");
-    require(w.state.MessageCount == w.box.lineCount(), "MessageCount differs from the lines of the calculation");
+    require(w.state.messageCount == w.box.lineCount(), "the message count differs from the lines of the calculation");
     int previousRank = -1;
     for (const std::string &line : w.box.lines()) {
         const auto rank = messageRanks().find(line);
@@ -253,7 +253,7 @@ void calculate(Window &w)
         previousRank = rank->second;
     }
     for (int k = kFirstPhase; k <= kLastPhase; ++k)
-        require(!w.state.PhaseReady[k] || w.ticks[k], "a phase that is not switched on is ready");
+        require(!w.state.phaseReady[k] || w.ticks[k], "a phase that is not switched on is ready");
 
     if (tableWritten) {
         const std::string_view unit[] = {motion::unitNames(Quantity::Time).base,
@@ -274,7 +274,7 @@ void drawDiagrams(Window &w)
     velocityBefore = w.velocity;
     accelerationBefore = w.acceleration;
     const std::vector<std::string> linesBefore = w.box.lines();
-    const bool mayDraw = w.box.line(0).empty() && w.state.PhaseReady[kFirstPhase];
+    const bool mayDraw = w.box.line(0).empty() && w.state.phaseReady[kFirstPhase];
 
     if (const std::optional<diagrams::DrawnDiagrams> drawn =
             commands::drawDiagrams(w.state, w.box, w.velocity, w.acceleration)) {
@@ -338,9 +338,9 @@ void clearAll(Window &w)
     }
     require(std::ranges::none_of(w.ticks, [](bool tick) { return tick; }), "Alles Löschen leaves a phase ticked");
     require(zeroLabels(w.labels), "Alles Löschen leaves a value label other than its zero text");
-    for (const auto *values : {&w.state.Time, &w.state.Distance, &w.state.Speed, &w.state.Accel})
+    for (const auto *values : {&w.state.time, &w.state.distance, &w.state.speed, &w.state.acceleration})
         require(std::ranges::all_of(*values, [](double v) { return v == 0.0; }), "Alles Löschen leaves a value");
-    require(std::ranges::none_of(w.state.PhaseReady, [](bool ready) { return ready; }),
+    require(std::ranges::none_of(w.state.phaseReady, [](bool ready) { return ready; }),
             "Alles Löschen leaves a phase ready");
     require(w.box.lineCount() == 0, "Alles Löschen leaves message lines");
     require(samePixels(w.velocity, emptyDiagram()) && samePixels(w.acceleration, emptyDiagram()),
@@ -388,17 +388,12 @@ void requireFinite(std::span<const double> values)
 void checkWindow(const Window &w)
 {
     const motion::MotionState &st = w.state;
-    for (const auto *values : {&st.EnteredTime, &st.EnteredDistance, &st.Time, &st.Distance, &st.Speed,
-                               &st.Accel, &st.SortedTimes, &st.SortedSpeeds, &st.SortedAccels})
+    for (const auto *values : {&st.enteredTime, &st.enteredDistance, &st.time, &st.distance, &st.speed,
+                               &st.acceleration, &st.sortedTimes, &st.sortedSpeeds, &st.sortedAccelerations})
         requireFinite(*values);
-    requireFinite(std::array{st.EnteredSpeed, st.TimeScale, st.SpeedScale, st.AccelScale});
-    for (int k = 0; k <= kLastPhase; ++k) {
-        require(st.TimePresent[k] == 0 || st.TimePresent[k] == 1, "a presence flag is neither 0 nor 1");
-        require(st.DistancePresent[k] == 0 || st.DistancePresent[k] == 1, "a presence flag is neither 0 nor 1");
-    }
-    require(st.SpeedPresent == 0 || st.SpeedPresent == 1, "a presence flag is neither 0 nor 1");
-    require(st.MessageCount == w.box.lineCount() - w.linesBeforeMessages,
-            "MessageCount differs from the number of messages");
+    requireFinite(std::array{st.enteredSpeed, st.timeScale, st.speedScale, st.accelerationScale});
+    require(st.messageCount == w.box.lineCount() - w.linesBeforeMessages,
+            "the message count differs from the number of messages");
     require(std::ranges::count(w.box.lines(), std::string()) <= w.linesBeforeMessages, "an empty message line");
     require(std::ranges::count(w.box.lines(), diagrams::text::kNothingComputed2) <= 1,
             "the hint why nothing is drawn is repeated");

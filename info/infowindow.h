@@ -6,8 +6,8 @@
 #include <QWidget>
 
 // The info window: a fixed text about the program and a button that closes
-// the window. Closing it only hides it. Its controls carry the object names
-// "infoText" and "closeButton".
+// the window. Closing it only hides it. Its place, size, texts and object
+// names come from the layout table (commands/layout.h).
 class InfoWindow : public QWidget {
     Q_OBJECT
 public:

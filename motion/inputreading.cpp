@@ -8,14 +8,12 @@
 #include "numbersyntax.h"
 #include "texts.h"
 
-#include <cstdint>
-
 namespace motion {
 namespace {
 
 struct FieldTarget {
     double *value;
-    std::int32_t *present;
+    bool *present;
     std::string_view missingMessage;   // empty for the phase fields,
     std::string_view malformedMessage; // which report nothing
 };
@@ -24,14 +22,14 @@ std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
 {
     std::array<FieldTarget, kInputFieldCount> targets;
     for (int k = 0; k <= kLastPhase; ++k) {
-        targets[endTimeField(k)] = {&s.EnteredTime[k], &s.TimePresent[k], {}, {}};
-        targets[endDistanceField(k)] = {&s.EnteredDistance[k], &s.DistancePresent[k], {}, {}};
+        targets[endTimeField(k)] = {&s.enteredTime[k], &s.timePresent[k], {}, {}};
+        targets[endDistanceField(k)] = {&s.enteredDistance[k], &s.distancePresent[k], {}, {}};
     }
     targets[kStartTimeField].missingMessage = text::kMissingStartTime;
     targets[kStartTimeField].malformedMessage = text::kMalformedStartTime;
     targets[kStartDistanceField].missingMessage = text::kMissingStartDistance;
     targets[kStartDistanceField].malformedMessage = text::kMalformedStartDistance;
-    targets[kStartSpeedField] = {&s.EnteredSpeed, &s.SpeedPresent, text::kMissingStartSpeed,
+    targets[kStartSpeedField] = {&s.enteredSpeed, &s.speedPresent, text::kMissingStartSpeed,
                                  text::kMalformedStartSpeed};
     return targets;
 }
@@ -51,12 +49,12 @@ FieldReadings readInputs(MotionState &state, MessageList &messages, const InputT
         std::string_view message;
         if (fieldText.empty()) {
             readings[i] = FieldReading::Empty;
-            *target.present = 0;
+            *target.present = false;
             message = target.missingMessage;
         } else if (const auto value = parseNumber(fieldText, separators.decimal)) {
             readings[i] = FieldReading::Number;
             *target.value = *value;
-            *target.present = 1;
+            *target.present = true;
         } else {
             readings[i] = FieldReading::Malformed;
             message = target.malformedMessage;

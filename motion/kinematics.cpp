@@ -11,18 +11,18 @@ namespace motion {
 Outcome computePhases(MotionState &state)
 {
     for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (!state.PhaseReady[k])
+        if (!state.phaseReady[k])
             continue;
-        const Extended dt = Extended(state.Time[k]) - state.Time[k - 1];
+        const Extended dt = Extended(state.time[k]) - state.time[k - 1];
         // Uniform acceleration from the state at the end of phase k-1:
         // s(k) = s(k-1) + v(k-1)·dt + a·dt²/2, solved for a.
         const Extended accel =
-            ((state.Distance[k] - state.Speed[k - 1] * dt) - state.Distance[k - 1]) * 2 / (dt * dt);
-        if (!storeResult(state.Accel[k], accel))
+            ((state.distance[k] - state.speed[k - 1] * dt) - state.distance[k - 1]) * 2 / (dt * dt);
+        if (!storeResult(state.acceleration[k], accel))
             return Outcome::Overflow;
         // The end speed uses the acceleration as stored.
-        const Extended speed = state.Accel[k] * dt + state.Speed[k - 1];
-        if (!storeResult(state.Speed[k], speed))
+        const Extended speed = state.acceleration[k] * dt + state.speed[k - 1];
+        if (!storeResult(state.speed[k], speed))
             return Outcome::Overflow;
     }
     return Outcome::Done;

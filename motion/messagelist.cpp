@@ -23,14 +23,14 @@ std::string_view MessageList::line(int position) const
 
 void addMessage(MotionState &state, MessageList &messages, std::string_view text)
 {
-    messages.insert(state.MessageCount, std::string(text));
-    ++state.MessageCount;
+    messages.insert(state.messageCount, std::string(text));
+    ++state.messageCount;
 }
 
 void startMessages(MotionState &state, MessageList &messages)
 {
     messages.clear();
-    state.MessageCount = 0;
+    state.messageCount = 0;
 }
 
 } // namespace motion

@@ -35,8 +35,8 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// Appends a message below the previous ones: insert at MessageCount, then
-// advance MessageCount.
+// Appends a message below the previous ones: insert at messageCount, then
+// advance messageCount.
 void addMessage(MotionState &state, MessageList &messages, std::string_view text);
 
 // Empties the list to start a new series of messages.

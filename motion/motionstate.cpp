@@ -8,7 +8,7 @@ namespace motion {
 void clearPhaseReady(MotionState &state)
 {
     for (int k = kFirstPhase; k <= kLastPhase; ++k)
-        state.PhaseReady[k] = false;
+        state.phaseReady[k] = false;
 }
 
 } // namespace motion

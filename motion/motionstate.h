@@ -9,8 +9,9 @@
 namespace motion {
 
 // Index 0 of every array is the start value, index k the value at the end of
-// phase k. The phase-only arrays (Accel, PhaseReady, SortedAccels) keep the
-// same indexing, so their element 0 is never used.
+// phase k. The phase-only arrays (acceleration, phaseReady,
+// sortedAccelerations) keep the same indexing, so their element 0 is never
+// used.
 inline constexpr int kFirstPhase = 1;
 inline constexpr int kLastPhase = 5;
 inline constexpr int kPointCount = kLastPhase + 1;
@@ -23,36 +24,35 @@ using PointArray = std::array<T, kPointCount>;
 // place. Value-initialised ({}), everything is zero and every flag false.
 struct MotionState {
     // As typed, in the unit of the field's input unit box.
-    PointArray<double> EnteredTime{};
-    PointArray<double> EnteredDistance{};
-    double EnteredSpeed = 0.0;
+    PointArray<double> enteredTime{};
+    PointArray<double> enteredDistance{};
+    double enteredSpeed = 0.0;
 
-    // 1 when the field's last reading that was not malformed found a number,
-    // 0 when it found the field empty. Only ever 0 or 1, so sums of flags
-    // count present fields.
-    PointArray<std::int32_t> TimePresent{};
-    PointArray<std::int32_t> DistancePresent{};
-    std::int32_t SpeedPresent = 0;
+    // True when the field's last reading that was not malformed found a
+    // number, false when it found the field empty.
+    PointArray<bool> timePresent{};
+    PointArray<bool> distancePresent{};
+    bool speedPresent = false;
 
     // Base units: s, m, m/s, m/s².
-    PointArray<double> Time{};
-    PointArray<double> Distance{};
-    PointArray<double> Speed{};
-    PointArray<double> Accel{};
+    PointArray<double> time{};
+    PointArray<double> distance{};
+    PointArray<double> speed{};
+    PointArray<double> acceleration{};
 
     // Position of the next message line: the number of lines written since
     // the message box was last emptied.
-    std::int32_t MessageCount = 0;
+    std::int32_t messageCount = 0;
 
-    PointArray<bool> PhaseReady{};
+    PointArray<bool> phaseReady{};
 
     // Diagram scales and the sorted copies they are derived from.
-    PointArray<double> SortedTimes{};
-    PointArray<double> SortedSpeeds{};
-    PointArray<double> SortedAccels{};
-    double TimeScale = 0.0;
-    double SpeedScale = 0.0;
-    double AccelScale = 0.0;
+    PointArray<double> sortedTimes{};
+    PointArray<double> sortedSpeeds{};
+    PointArray<double> sortedAccelerations{};
+    double timeScale = 0.0;
+    double speedScale = 0.0;
+    double accelerationScale = 0.0;
 };
 
 void clearPhaseReady(MotionState &state);

@@ -26,30 +26,42 @@ bool convert(double entered, std::string_view boxText, Quantity quantity, double
 Outcome normalizeUnits(MotionState &state, const UnitTexts &units)
 {
     for (int k = 0; k <= kLastPhase; ++k) {
-        if (!convert(state.EnteredTime[k], units[endTimeField(k)], Quantity::Time, state.Time[k]))
+        if (!convert(state.enteredTime[k], units[endTimeField(k)], Quantity::Time, state.time[k]))
             return Outcome::Overflow;
     }
     for (int k = 0; k <= kLastPhase; ++k) {
-        if (!convert(state.EnteredDistance[k], units[endDistanceField(k)], Quantity::Distance, state.Distance[k]))
+        if (!convert(state.enteredDistance[k], units[endDistanceField(k)], Quantity::Distance, state.distance[k]))
             return Outcome::Overflow;
     }
-    if (!convert(state.EnteredSpeed, units[kStartSpeedField], Quantity::Speed, state.Speed[0]))
+    if (!convert(state.enteredSpeed, units[kStartSpeedField], Quantity::Speed, state.speed[0]))
         return Outcome::Overflow;
     return Outcome::Done;
 }
 
 namespace {
 
+// How many of the phase's two end entries (time, distance) hold a number.
+int presentEndEntries(const MotionState &state, int k)
+{
+    return int{state.timePresent[k]} + int{state.distancePresent[k]};
+}
+
+// Whether the start time, start distance and start speed all hold a number.
+bool startEntriesPresent(const MotionState &state)
+{
+    return state.timePresent[0] && state.distancePresent[0] && state.speedPresent;
+}
+
 // The tests of one ticked phase whose predecessor (if any) is ticked.
 void checkPhase(MotionState &state, MessageList &messages, int k)
 {
     // The time comparison comes first: a missing end time is compared as
     // the value it still holds from before.
-    if (!(state.Time[k] > state.Time[k - 1])) {
+    if (!(state.time[k] > state.time[k - 1])) {
         addMessage(state, messages, text::noTimePassed(k));
         return;
     }
-    switch (state.TimePresent[k] + state.DistancePresent[k]) {
+    switch (presentEndEntries(state, k)) {
     case 0:
         addMessage(state, messages, text::bothEntriesMissing(k));
         break;
@@ -58,8 +70,8 @@ void checkPhase(MotionState &state, MessageList &messages, int k)
         break;
     default:
         // Missing start fields have been reported while reading.
-        if (state.TimePresent[0] + state.DistancePresent[0] + state.SpeedPresent == 3)
-            state.PhaseReady[k] = true;
+        if (startEntriesPresent(state))
+            state.phaseReady[k] = true;
         break;
     }
 }
@@ -68,7 +80,7 @@ void checkPhase(MotionState &state, MessageList &messages, int k)
 
 void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ticks)
 {
-    if (state.Time[0] < 0) {
+    if (state.time[0] < 0) {
         addMessage(state, messages, text::kNegativeStartTime);
         return;
     }

@@ -9,13 +9,13 @@ namespace motion {
 
 void resetValues(MotionState &state)
 {
-    state.EnteredTime.fill(0.0);
-    state.Time.fill(0.0);
-    state.EnteredDistance.fill(0.0);
-    state.Distance.fill(0.0);
-    state.EnteredSpeed = 0.0;
-    state.Speed.fill(0.0);
-    state.Accel.fill(0.0);
+    state.enteredTime.fill(0.0);
+    state.time.fill(0.0);
+    state.enteredDistance.fill(0.0);
+    state.distance.fill(0.0);
+    state.enteredSpeed = 0.0;
+    state.speed.fill(0.0);
+    state.acceleration.fill(0.0);
     clearPhaseReady(state);
 }
 

@@ -70,15 +70,15 @@ constexpr double cellValue(const MotionState &state, ValueCell cell)
 {
     switch (cell.row) {
     case ValueRow::Time:
-        return state.Time[cell.point];
+        return state.time[cell.point];
     case ValueRow::Distance:
-        return state.Distance[cell.point];
+        return state.distance[cell.point];
     case ValueRow::Speed:
-        return state.Speed[cell.point];
+        return state.speed[cell.point];
     case ValueRow::Accel:
         break;
     }
-    return state.Accel[cell.point];
+    return state.acceleration[cell.point];
 }
 
 } // namespace motion

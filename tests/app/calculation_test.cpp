@@ -85,7 +85,7 @@ TEST_F(Calculation, TypedPhasesFillTheValueTable)
     clickBerechnen();
     EXPECT_EQ(value(1, ValueRow::Time)->text(), "1.800,0000 s");
     EXPECT_EQ(value(1, ValueRow::Distance)->text(), "1.500,0000 m");
-    EXPECT_EQ(window->motionState().Time[1], 1800);
+    EXPECT_EQ(window->motionState().time[1], 1800);
 }
 
 TEST_F(Calculation, MessagesOfReadingAndChecksInOrder)
@@ -115,9 +115,9 @@ TEST_F(Calculation, OverflowInAConversionStopsTheClick)
 
     // The reading's message stands; nothing after the overflow ran.
     EXPECT_EQ(messageBox()->toPlainText(), "Fehlende Anfangszeit.");
-    EXPECT_EQ(window->motionState().Time[1], 0);
-    EXPECT_EQ(window->motionState().Distance[1], 0);
-    EXPECT_FALSE(window->motionState().PhaseReady[1]);
+    EXPECT_EQ(window->motionState().time[1], 0);
+    EXPECT_EQ(window->motionState().distance[1], 0);
+    EXPECT_FALSE(window->motionState().phaseReady[1]);
     EXPECT_EQ(value(1, ValueRow::Time)->text(), "0,0000 s");
 
     // The program goes on normally.
@@ -125,7 +125,7 @@ TEST_F(Calculation, OverflowInAConversionStopsTheClick)
     type(field(kStartTimeField), "0");
     clickBerechnen();
     EXPECT_EQ(value(1, ValueRow::Time)->text(), "1E0305 s");
-    EXPECT_TRUE(window->motionState().PhaseReady[1]);
+    EXPECT_TRUE(window->motionState().phaseReady[1]);
 }
 
 TEST_F(Calculation, OverflowInAPhaseResultKeepsTheTable)
@@ -133,8 +133,8 @@ TEST_F(Calculation, OverflowInAPhaseResultKeepsTheTable)
     enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "1E-200", "1E200");
     const SeenMessageBox seen = answerMessageBox([this] { clickBerechnen(); });
     EXPECT_EQ(seen.text, "Gleitkommaüberlauf.");
-    EXPECT_EQ(window->motionState().Time[1], 1e-200);
-    EXPECT_EQ(window->motionState().Accel[1], 0);
+    EXPECT_EQ(window->motionState().time[1], 1e-200);
+    EXPECT_EQ(window->motionState().acceleration[1], 0);
     EXPECT_EQ(value(1, ValueRow::Time)->text(), "0,0000 s") << "the value table is not rewritten";
 }
 
@@ -199,7 +199,7 @@ TEST_F(Calculation, ResetReturnsToABlankExercise)
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(clearAllButton(), Qt::LeftButton);
         EXPECT_EQ(messageBox()->toPlainText(), "");
-        EXPECT_EQ(window->motionState().MessageCount, 0);
+        EXPECT_EQ(window->motionState().messageCount, 0);
         for (QCheckBox *box : {phaseSwitch(1), phaseSwitch(3)})
             EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(field(kStartTimeField)->text(), "0");
@@ -211,11 +211,11 @@ TEST_F(Calculation, ResetReturnsToABlankExercise)
                                              "0,0000 m/s", "0,0000 m/s²", "0,0000 s", "0,0000 m/s²",
                                              "0,0000 m/s", "0,0000 m/s²"}));
         const motion::MotionState &state = window->motionState();
-        EXPECT_EQ(state.Time[1], 0);
-        EXPECT_EQ(state.Accel[1], 0);
-        EXPECT_FALSE(state.PhaseReady[1]);
-        EXPECT_EQ(state.TimePresent[1], 1) << "presence flags stay";
-        EXPECT_EQ(state.DistancePresent[0], 0);
+        EXPECT_EQ(state.time[1], 0);
+        EXPECT_EQ(state.acceleration[1], 0);
+        EXPECT_FALSE(state.phaseReady[1]);
+        EXPECT_TRUE(state.timePresent[1]) << "presence flags stay";
+        EXPECT_FALSE(state.distancePresent[0]);
     }
     // The label follows its box again when the box changes.
     chooseUnit(displayBox(1, ValueRow::Distance), "m");

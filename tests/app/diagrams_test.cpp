@@ -70,7 +70,7 @@ TEST_F(DiagramButtons, HintWhenNothingWasComputed)
     click(drawButton());
     EXPECT_EQ(messageBox()->toPlainText(), hint + QLatin1Char('\n')) << "above the box's first empty line";
     click(drawButton());
-    EXPECT_EQ(window->motionState().MessageCount, 2);
+    EXPECT_EQ(window->motionState().messageCount, 2);
 
     click(clearAllButton());
     click(drawButton());

@@ -193,7 +193,7 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
         type(field(kStartSpeedField), c.speed);
         clickBerechnen();
         EXPECT_EQ(memoLines(), c.lines);
-        EXPECT_EQ(window->motionState().MessageCount, c.lines.size());
+        EXPECT_EQ(window->motionState().messageCount, c.lines.size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i]->palette().color(QPalette::Base), c.colours[i] == Red ? kRed : windowColour())
                 << "field " << i;
@@ -208,10 +208,10 @@ TEST_F(OpenWindow, BerechnenReadsEveryFieldAndRecolours)
     type(field(endDistanceField(3)), "3x");
     clickBerechnen();
     const motion::MotionState &state = window->motionState();
-    EXPECT_EQ(state.EnteredTime[0], 1.5);
-    EXPECT_EQ(state.EnteredTime[1], 3.0);
-    EXPECT_EQ(state.EnteredDistance[5], 7.25);
-    EXPECT_EQ(state.DistancePresent[3], 0);
+    EXPECT_EQ(state.enteredTime[0], 1.5);
+    EXPECT_EQ(state.enteredTime[1], 3.0);
+    EXPECT_EQ(state.enteredDistance[5], 7.25);
+    EXPECT_FALSE(state.distancePresent[3]);
     EXPECT_EQ(field(endDistanceField(3))->palette().color(QPalette::Base), kRed);
     EXPECT_TRUE(memoLines().isEmpty());
 
@@ -221,13 +221,13 @@ TEST_F(OpenWindow, BerechnenReadsEveryFieldAndRecolours)
     clickBerechnen();
     EXPECT_EQ(field(endDistanceField(3))->palette().color(QPalette::Base), windowColour());
     EXPECT_EQ(field(endTimeField(1))->palette().color(QPalette::Base), kRed);
-    EXPECT_EQ(state.EnteredTime[1], 3.0);
-    EXPECT_EQ(state.TimePresent[1], 1);
+    EXPECT_EQ(state.enteredTime[1], 3.0);
+    EXPECT_TRUE(state.timePresent[1]);
 
     type(field(endTimeField(1)), "");
     clickBerechnen();
     EXPECT_EQ(field(endTimeField(1))->palette().color(QPalette::Base), kRed);
-    EXPECT_EQ(state.TimePresent[1], 0);
+    EXPECT_FALSE(state.timePresent[1]);
 }
 
 TEST(MainWindowLocale, FullStopLocaleReadsFullStops)
@@ -237,7 +237,7 @@ TEST(MainWindowLocale, FullStopLocaleReadsFullStops)
     inputField(window, kStartTimeField)->setText(QStringLiteral("12.5"));
     inputField(window, kStartDistanceField)->setText(QStringLiteral("12,5"));
     QTest::mouseClick(calculateButton(window), Qt::LeftButton);
-    EXPECT_EQ(window.motionState().EnteredTime[0], 12.5);
+    EXPECT_EQ(window.motionState().enteredTime[0], 12.5);
     EXPECT_EQ(messageBox(window)->toPlainText(), qs(motion::text::kMalformedStartDistance));
 }
 

@@ -138,17 +138,17 @@ public:
         for (const std::string &line : box.lines())
             lines << QString::fromStdString(line);
         ASSERT_EQ(messageBox(*m_window)->toPlainText(), lines.join('\n')) << "the box shows its lines";
-        ASSERT_LE(state.MessageCount, box.lineCount());
+        ASSERT_LE(state.messageCount, box.lineCount());
         if (m_calculated) {
             // Reading, checks and computing write at most eight lines.
             ASSERT_LE(box.lineCount(), 8);
-            ASSERT_EQ(state.MessageCount, box.lineCount());
+            ASSERT_EQ(state.messageCount, box.lineCount());
             m_calculated = false;
         }
 
         for (int k = 0; k <= motion::kLastPhase; ++k) {
-            ASSERT_TRUE(std::isfinite(state.Time[k]) && std::isfinite(state.Distance[k])
-                        && std::isfinite(state.Speed[k]) && std::isfinite(state.Accel[k]))
+            ASSERT_TRUE(std::isfinite(state.time[k]) && std::isfinite(state.distance[k])
+                        && std::isfinite(state.speed[k]) && std::isfinite(state.acceleration[k]))
                 << "phase " << k;
         }
 

@@ -155,10 +155,10 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         QWidget *control;
         const char *text;
     } popups[] = {
-        {calculateButton(), windowtext::kBerechnen},   {clearAllButton(), windowtext::kReset},
-        {drawButton(), windowtext::kZeichnen},    {clearDiagramsButton(), windowtext::kReset},
-        {phaseSwitch(1), windowtext::kPhase1},    {phaseSwitch(3), windowtext::kLaterPhase},
-        {phaseSwitch(5), windowtext::kLaterPhase},
+        {calculateButton(), windowtext::kCalculateHelp},   {clearAllButton(), windowtext::kResetHelp},
+        {drawButton(), windowtext::kDrawHelp},    {clearDiagramsButton(), windowtext::kResetHelp},
+        {phaseSwitch(1), windowtext::kFirstPhaseHelp},    {phaseSwitch(3), windowtext::kLaterPhaseHelp},
+        {phaseSwitch(5), windowtext::kLaterPhaseHelp},
     };
     for (const auto &p : popups) {
         SCOPED_TRACE(p.control->objectName().toStdString());

@@ -73,7 +73,7 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
             commands::calculate(state, messages, input, motion::kGermanSeparators);
         EXPECT_EQ(result.overflow, c.overflow);
         EXPECT_EQ(messages.lines(), c.messages) << "the earlier lines are gone";
-        EXPECT_EQ(state.PhaseReady[1], c.ready);
+        EXPECT_EQ(state.phaseReady[1], c.ready);
         ASSERT_EQ(result.valueTable.has_value(), c.accel != nullptr);
         if (result.valueTable) {
             EXPECT_EQ((*result.valueTable)[6], c.accel);
@@ -131,7 +131,7 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         }
         EXPECT_EQ(velocity.pixels().size(), empty.pixels().size());
         EXPECT_EQ(std::equal(velocity.pixels().begin(), velocity.pixels().end(), empty.pixels().begin()), !c.drawn);
-        EXPECT_EQ(state.TimeScale != 0, c.drawn);
+        EXPECT_EQ(state.timeScale != 0, c.drawn);
     }
 }
 
@@ -160,13 +160,13 @@ bool showsEmptyDiagram(const diagrams::Canvas &canvas)
 TEST(CommandOpenWindow, BlankTablesEmptyDiagramsAndTheTableLines)
 {
     motion::MotionState state{};
-    state.PhaseReady[2] = true;
+    state.phaseReady[2] = true;
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas backdrop(diagrams::kBackdropWidth, diagrams::kBackdropHeight);
 
     expectBlankTables(commands::openWindow(state, velocity, acceleration, backdrop, 0x808080));
-    EXPECT_FALSE(state.PhaseReady[2]);
+    EXPECT_FALSE(state.phaseReady[2]);
     for (const diagrams::Canvas *canvas : {&velocity, &acceleration}) {
         EXPECT_TRUE(showsEmptyDiagram(*canvas));
         EXPECT_EQ(canvas->penColour(), diagrams::kBlack);
@@ -189,10 +189,10 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
 
     expectBlankTables(commands::clearAll(state, messages, velocity, acceleration));
     EXPECT_EQ(messages.lineCount(), 0);
-    EXPECT_EQ(state.MessageCount, 0);
-    EXPECT_EQ(state.Accel[1], 0);
-    EXPECT_FALSE(state.PhaseReady[1]);
-    EXPECT_EQ(state.TimePresent[1], 1) << "presence flags stay";
+    EXPECT_EQ(state.messageCount, 0);
+    EXPECT_EQ(state.acceleration[1], 0);
+    EXPECT_FALSE(state.phaseReady[1]);
+    EXPECT_TRUE(state.timePresent[1]) << "presence flags stay";
     EXPECT_TRUE(showsEmptyDiagram(velocity));
     EXPECT_TRUE(showsEmptyDiagram(acceleration));
 }
@@ -200,9 +200,9 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
 TEST(CommandDisplayUnit, RewritesTheLabelOfItsBox)
 {
     motion::MotionState state{};
-    state.Time[1] = 5400;
-    state.Distance[3] = 2500;
-    state.Speed[0] = 10;
+    state.time[1] = 5400;
+    state.distance[3] = 2500;
+    state.speed[0] = 10;
     struct Case {
         int label;
         const char *box;

@@ -101,9 +101,9 @@ TEST(DiagramDescription, NamesWhatThePlotsDrew)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MotionState state{};
-        state.Time = c.times;
-        state.Speed = c.speeds;
-        state.Accel = c.accels;
+        state.time = c.times;
+        state.speed = c.speeds;
+        state.acceleration = c.accels;
         diagrams::Canvas velocity(1000, 230), acceleration(1000, 230);
         const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);
         for (const Convention &convention : conventions) {

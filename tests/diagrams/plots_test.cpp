@@ -254,8 +254,8 @@ TEST_F(Plots, VelocityPolylineThroughThePhaseEnds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        state.Time = c.times;
-        state.Speed = c.speeds;
+        state.time = c.times;
+        state.speed = c.speeds;
         draw();
         EXPECT_TRUE(matches(velocity, c.expected.picture()));
         expectPixels(velocity, c.crossings);
@@ -297,9 +297,9 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        state.Time = c.times;
-        state.Accel = c.accels;
-        state.Speed = {0, 1, 0, 0, 0, 0};
+        state.time = c.times;
+        state.acceleration = c.accels;
+        state.speed = {0, 1, 0, 0, 0, 0};
         draw();
         EXPECT_TRUE(matches(acceleration, c.expected.picture()));
         expectPixels(acceleration, c.crossings);
@@ -312,24 +312,24 @@ TEST_F(Plots, ZeroScalePictures)
     // over the time axis.
     const std::vector<Probe> crossings{
         {5, 225, kBlack}, {6, 225, kRed}, {984, 225, kRed}, {985, 225, kBlack}, {985, 220, kBlack}};
-    state.Time = {0, 10, 0, 0, 0, 0};
+    state.time = {0, 10, 0, 0, 0, 0};
     draw();
     EXPECT_TRUE(matches(velocity, zeroScalePicture({985, 5, 5, 5, 5})));
     EXPECT_TRUE(matches(acceleration, zeroScalePicture({985, 5, 5, 5, 5})));
     expectPixels(velocity, crossings);
     expectPixels(acceleration, crossings);
-    EXPECT_EQ(state.SpeedScale, 0);
-    EXPECT_EQ(state.AccelScale, 0);
+    EXPECT_EQ(state.speedScale, 0);
+    EXPECT_EQ(state.accelerationScale, 0);
 
     // A phase ending inside the time span puts its mark over the red line.
-    state.Time = {0, 4, 10, 0, 0, 0};
+    state.time = {0, 4, 10, 0, 0, 0};
     draw();
     EXPECT_TRUE(matches(velocity, zeroScalePicture({397, 985, 5, 5, 5})));
     expectPixels(velocity, {{396, 225, kRed}, {397, 225, kBlack}, {398, 225, kRed}, {397, 219, kWhite}});
 
     // Uniform motion: only the a(t) diagram.
-    state.Time = {0, 10, 0, 0, 0, 0};
-    state.Speed = {5, 5, 0, 0, 0, 0};
+    state.time = {0, 10, 0, 0, 0, 0};
+    state.speed = {5, 5, 0, 0, 0, 0};
     draw();
     EXPECT_TRUE(matches(velocity, Plot{225, {{{5, 15}, {985, 15}}}, 220, {985, 5, 5, 5, 5}}.picture()));
     EXPECT_TRUE(matches(acceleration, zeroScalePicture({985, 5, 5, 5, 5})));
@@ -339,9 +339,9 @@ TEST_F(Plots, AbsurdTimesEndTheBlocksThatNeedThem)
 {
     // Phase 2 is switched off but holds a time so far before the start that
     // its column lies beyond the 64-bit range.
-    state.Time = {0, 1e-300, -1e300, 0, 0, 0};
-    state.Speed = {0, 10, 0, 0, 0, 0};
-    state.Accel = {0, 2, 0, 0, 0, 0};
+    state.time = {0, 1e-300, -1e300, 0, 0, 0};
+    state.speed = {0, 10, 0, 0, 0, 0};
+    state.acceleration = {0, 2, 0, 0, 0, 0};
     draw();
 
     for (const Canvas *canvas : {&velocity, &acceleration}) {
@@ -359,9 +359,9 @@ TEST_F(Plots, AbsurdTimesEndTheBlocksThatNeedThem)
 
 TEST_F(Plots, DrawingTwiceGivesTheSamePixels)
 {
-    state.Time = {0, 3, 7.5, 9, 0, 11};
-    state.Speed = {1, 4, -2, 0, 0.5, 3};
-    state.Accel = {0, 1, -0.8, 1.3, 0, 0.2};
+    state.time = {0, 3, 7.5, 9, 0, 11};
+    state.speed = {1, 4, -2, 0, 0.5, 3};
+    state.acceleration = {0, 1, -0.8, 1.3, 0, 0.2};
     draw();
     const Picture firstV = Picture::crop(velocity, 0, 0, kWidth, kHeight);
     const Picture firstA = Picture::crop(acceleration, 0, 0, kWidth, kHeight);
@@ -433,9 +433,9 @@ TEST_F(Plots, ReportWhatTheyDrew)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        state.Time = c.times;
-        state.Speed = c.speeds;
-        state.Accel = c.accels;
+        state.time = c.times;
+        state.speed = c.speeds;
+        state.acceleration = c.accels;
         velocity.fill(kRed);
         acceleration.fill(kRed);
         const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);
@@ -498,17 +498,17 @@ TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
     motion::MessageList box; // one empty line, as at start
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lines(), (Lines{hint[0], hint[1], ""}));
-    EXPECT_EQ(state.MessageCount, 2);
+    EXPECT_EQ(state.messageCount, 2);
 
     // Line 0 now holds text: nothing more happens.
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 3);
-    EXPECT_EQ(state.MessageCount, 2);
+    EXPECT_EQ(state.messageCount, 2);
 
     // A message of the calculation blocks drawing even with phase 1 ready.
     motion::startMessages(state, box);
     motion::addMessage(state, box, "Es fehlt ein Eintrag in der Phase 2.");
-    state.PhaseReady[1] = true;
+    state.phaseReady[1] = true;
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 1);
 
@@ -517,7 +517,7 @@ TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
     EXPECT_EQ(box.lineCount(), 0);
 
     // After a reset: the hint at the top of the emptied box.
-    state.PhaseReady[1] = false;
+    state.phaseReady[1] = false;
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lines(), hint);
 }
@@ -530,13 +530,13 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
     box.clear();
     box.insert(0, "");
     box.insert(1, std::string(t::kNothingComputed2));
-    state.MessageCount = 1;
+    state.messageCount = 1;
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 2) << "found on line 1: not added again";
 
-    state.MessageCount = 0;
+    state.messageCount = 0;
     EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond MessageCount";
+    EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond the message count";
     EXPECT_EQ(box.line(0), t::kNothingComputed1);
 }
 

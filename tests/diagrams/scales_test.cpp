@@ -46,16 +46,16 @@ TEST(RoundCoordinate, NearestWithHalvesToEvenThenLow32Bits)
 TEST(TimeScale, StartTimeOnColumn5AndLatestTimeOn985)
 {
     MotionState state{};
-    state.Time = {0, 10, 20, 0, 0, 0};
+    state.time = {0, 10, 20, 0, 0, 0};
     diagrams::computeTimeScale(state);
-    EXPECT_EQ(state.TimeScale, 20.0 / 980);
-    EXPECT_EQ(state.SortedTimes, (motion::PointArray<double>{0, 0, 0, 0, 10, 20}));
+    EXPECT_EQ(state.timeScale, 20.0 / 980);
+    EXPECT_EQ(state.sortedTimes, (motion::PointArray<double>{0, 0, 0, 0, 10, 20}));
     const Coordinates at(state, 1, 0);
     EXPECT_EQ(at.column(10), 495);
     EXPECT_EQ(at.column(20), 985);
 
     // The origin is the start time, not the smallest time.
-    state.Time = {2, 10, 0, 0, 0, 0};
+    state.time = {2, 10, 0, 0, 0, 0};
     diagrams::computeTimeScale(state);
     EXPECT_EQ(at.column(0), -240);
     EXPECT_EQ(at.column(10), 985);
@@ -75,7 +75,7 @@ TEST(TimeScale, CurveColumnsAndStepwiseMarkColumnsDiffer)
     };
     for (const Case &c : cases) {
         MotionState state{};
-        state.Time = c.times;
+        state.time = c.times;
         diagrams::computeTimeScale(state);
         const Coordinates at(state, 1, 0);
         std::int32_t x = diagrams::kStartColumn;

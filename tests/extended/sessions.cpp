@@ -251,18 +251,18 @@ std::string doubles(const std::array<double, N> &values)
 
 void listState(const motion::MotionState &s, Listing &out)
 {
-    out.line("entered " + doubles(s.EnteredTime) + doubles(s.EnteredDistance) + bits(s.EnteredSpeed));
-    out.line("time " + doubles(s.Time));
-    out.line("distance " + doubles(s.Distance));
-    out.line("speed " + doubles(s.Speed));
-    out.line("accel " + doubles(s.Accel));
-    out.line("sorted " + doubles(s.SortedTimes) + doubles(s.SortedSpeeds) + doubles(s.SortedAccels));
-    out.line("scales " + bits(s.TimeScale) + " " + bits(s.SpeedScale) + " " + bits(s.AccelScale));
+    out.line("entered " + doubles(s.enteredTime) + doubles(s.enteredDistance) + bits(s.enteredSpeed));
+    out.line("time " + doubles(s.time));
+    out.line("distance " + doubles(s.distance));
+    out.line("speed " + doubles(s.speed));
+    out.line("accel " + doubles(s.acceleration));
+    out.line("sorted " + doubles(s.sortedTimes) + doubles(s.sortedSpeeds) + doubles(s.sortedAccelerations));
+    out.line("scales " + bits(s.timeScale) + " " + bits(s.speedScale) + " " + bits(s.accelerationScale));
     std::string flags;
     for (int k = 0; k <= kLastPhase; ++k)
-        flags += std::to_string(s.TimePresent[k]) + std::to_string(s.DistancePresent[k])
-                 + (s.PhaseReady[k] ? "r" : "-");
-    out.line("flags " + flags + std::to_string(s.SpeedPresent) + " messages " + std::to_string(s.MessageCount));
+        flags += std::to_string(s.timePresent[k]) + std::to_string(s.distancePresent[k])
+                 + (s.phaseReady[k] ? "r" : "-");
+    out.line("flags " + flags + std::to_string(s.speedPresent) + " messages " + std::to_string(s.messageCount));
 }
 
 void listMessages(const motion::MessageList &messages, Listing &out)

@@ -39,16 +39,16 @@ struct Reading : testing::Test {
 
 TEST_F(Reading, OpeningFieldsReadWithoutMessages)
 {
-    state.EnteredTime[0] = 9;
+    state.enteredTime[0] = 9;
     const auto readings = read(openingTexts());
 
     EXPECT_EQ(box.lineCount(), 0);
-    EXPECT_EQ(state.MessageCount, 0);
-    EXPECT_EQ(state.EnteredTime[0], 0.0);
-    EXPECT_EQ(state.TimePresent[0] + state.DistancePresent[0] + state.SpeedPresent, 3);
+    EXPECT_EQ(state.messageCount, 0);
+    EXPECT_EQ(state.enteredTime[0], 0.0);
+    EXPECT_TRUE(state.timePresent[0] && state.distancePresent[0] && state.speedPresent);
     for (int k = 1; k <= motion::kLastPhase; ++k) {
-        EXPECT_EQ(state.TimePresent[k], 0);
-        EXPECT_EQ(state.DistancePresent[k], 0);
+        EXPECT_FALSE(state.timePresent[k]);
+        EXPECT_FALSE(state.distancePresent[k]);
         EXPECT_EQ(readings[motion::endTimeField(k)], FieldReading::Empty);
     }
     EXPECT_EQ(readings[motion::kStartSpeedField], FieldReading::Number);
@@ -88,7 +88,7 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
         texts[motion::kStartSpeedField] = c.speed;
         motion::readInputs(fresh, messages, texts, kGermanSeparators);
         EXPECT_EQ(messages.lines(), c.lines);
-        EXPECT_EQ(fresh.MessageCount, static_cast<int>(c.lines.size()));
+        EXPECT_EQ(fresh.messageCount, static_cast<int>(c.lines.size()));
     }
 }
 
@@ -97,14 +97,14 @@ TEST_F(Reading, MalformedFieldKeepsValueAndFlag)
     InputTexts texts = openingTexts();
     texts[motion::endTimeField(1)] = "3";
     read(texts);
-    ASSERT_EQ(state.EnteredTime[1], 3.0);
-    ASSERT_EQ(state.TimePresent[1], 1);
+    ASSERT_EQ(state.enteredTime[1], 3.0);
+    ASSERT_TRUE(state.timePresent[1]);
 
     texts[motion::endTimeField(1)] = "3x";
     const auto readings = read(texts);
     EXPECT_EQ(readings[motion::endTimeField(1)], FieldReading::Malformed);
-    EXPECT_EQ(state.EnteredTime[1], 3.0);
-    EXPECT_EQ(state.TimePresent[1], 1);
+    EXPECT_EQ(state.enteredTime[1], 3.0);
+    EXPECT_TRUE(state.timePresent[1]);
     EXPECT_EQ(box.lineCount(), 0); // phase fields report nothing
 }
 
@@ -114,17 +114,17 @@ TEST_F(Reading, EmptyFieldClearsFlagButKeepsValue)
     texts[motion::endDistanceField(4)] = "1,25E3";
     texts[motion::kStartSpeedField] = "-7";
     read(texts);
-    EXPECT_EQ(state.EnteredDistance[4], 1250.0);
-    EXPECT_EQ(state.DistancePresent[4], 1);
-    EXPECT_EQ(state.EnteredSpeed, -7.0);
+    EXPECT_EQ(state.enteredDistance[4], 1250.0);
+    EXPECT_TRUE(state.distancePresent[4]);
+    EXPECT_EQ(state.enteredSpeed, -7.0);
 
     texts[motion::endDistanceField(4)] = "";
     texts[motion::kStartSpeedField] = "";
     read(texts);
-    EXPECT_EQ(state.EnteredDistance[4], 1250.0);
-    EXPECT_EQ(state.DistancePresent[4], 0);
-    EXPECT_EQ(state.EnteredSpeed, -7.0);
-    EXPECT_EQ(state.SpeedPresent, 0);
+    EXPECT_EQ(state.enteredDistance[4], 1250.0);
+    EXPECT_FALSE(state.distancePresent[4]);
+    EXPECT_EQ(state.enteredSpeed, -7.0);
+    EXPECT_FALSE(state.speedPresent);
 }
 
 TEST_F(Reading, EveryFieldReachesItsOwnValue)
@@ -137,19 +137,19 @@ TEST_F(Reading, EveryFieldReachesItsOwnValue)
     }
     read(texts);
     for (int k = 0; k <= motion::kLastPhase; ++k) {
-        EXPECT_EQ(state.EnteredTime[k], motion::endTimeField(k) + 1);
-        EXPECT_EQ(state.EnteredDistance[k], motion::endDistanceField(k) + 1);
+        EXPECT_EQ(state.enteredTime[k], motion::endTimeField(k) + 1);
+        EXPECT_EQ(state.enteredDistance[k], motion::endDistanceField(k) + 1);
     }
-    EXPECT_EQ(state.EnteredSpeed, motion::kStartSpeedField + 1);
+    EXPECT_EQ(state.enteredSpeed, motion::kStartSpeedField + 1);
 }
 
 TEST_F(Reading, EmptiesTheBoxFirst)
 {
     box.insert(0, "old");
-    state.MessageCount = 1;
+    state.messageCount = 1;
     InputTexts texts = openingTexts();
     texts[motion::kStartSpeedField] = "";
     read(texts);
     EXPECT_EQ(box.lines(), Lines{std::string(motion::text::kMissingStartSpeed)});
-    EXPECT_EQ(state.MessageCount, 1);
+    EXPECT_EQ(state.messageCount, 1);
 }

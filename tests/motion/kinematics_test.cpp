@@ -18,9 +18,9 @@ MotionState fivePhases(std::array<double, 6> times, std::array<double, 6> distan
 {
     MotionState state{};
     for (int k = 0; k <= 5; ++k) {
-        state.Time[k] = times[k];
-        state.Distance[k] = distances[k];
-        state.PhaseReady[k] = k > 0;
+        state.time[k] = times[k];
+        state.distance[k] = distances[k];
+        state.phaseReady[k] = k > 0;
     }
     return state;
 }
@@ -35,8 +35,8 @@ TEST(ComputePhases, FivePhasesChainTheirSpeeds)
     const double accel[] = {2, 0, -1, -1, 0};
     const double speed[] = {20, 20, 10, 0, 0};
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(state.Accel[k], accel[k - 1]) << "phase " << k;
-        EXPECT_EQ(state.Speed[k], speed[k - 1]) << "phase " << k;
+        EXPECT_EQ(state.acceleration[k], accel[k - 1]) << "phase " << k;
+        EXPECT_EQ(state.speed[k], speed[k - 1]) << "phase " << k;
     }
 
     const motion::ValueTableTexts texts = motion::valueTableTexts(state, motion::kGermanSeparators);
@@ -51,62 +51,62 @@ TEST(ComputePhases, FivePhasesChainTheirSpeeds)
 TEST(ComputePhases, DurationCountsFromThePreviousEnd)
 {
     MotionState state{};
-    state.Time = {5, 15, 0, 0, 0, 0};
-    state.Distance[1] = 100;
-    state.PhaseReady[1] = true;
+    state.time = {5, 15, 0, 0, 0, 0};
+    state.distance[1] = 100;
+    state.phaseReady[1] = true;
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.Accel[1], 2);
-    EXPECT_EQ(state.Speed[1], 20);
+    EXPECT_EQ(state.acceleration[1], 2);
+    EXPECT_EQ(state.speed[1], 20);
 }
 
 TEST(ComputePhases, PhaseThatIsNotReadyKeepsItsValuesAndPassesItsSpeedOn)
 {
     MotionState state = fivePhases({0, 10, 20, 0, 0, 0}, {0, 100, 300, 0, 0, 0});
-    state.PhaseReady = {false, false, true, false, false, false};
-    state.Accel[1] = 7;
-    state.Speed[1] = 4; // left over from an earlier calculation
+    state.phaseReady = {false, false, true, false, false, false};
+    state.acceleration[1] = 7;
+    state.speed[1] = 4; // left over from an earlier calculation
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.Accel[1], 7);
-    EXPECT_EQ(state.Speed[1], 4);
+    EXPECT_EQ(state.acceleration[1], 7);
+    EXPECT_EQ(state.speed[1], 4);
     // From 100 m at 4 m/s to 300 m in 10 s.
-    EXPECT_EQ(state.Accel[2], 3.2);
-    EXPECT_EQ(state.Speed[2], 36);
+    EXPECT_EQ(state.acceleration[2], 3.2);
+    EXPECT_EQ(state.speed[2], 36);
 }
 
 TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
 {
     // 1/3 m in 1 s from rest: a = 2/3 in one rounding, and v uses the stored a.
     MotionState state{};
-    state.Time[1] = 1;
-    state.Distance[1] = 1.0 / 3;
-    state.PhaseReady[1] = true;
+    state.time[1] = 1;
+    state.distance[1] = 1.0 / 3;
+    state.phaseReady[1] = true;
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-    EXPECT_EQ(state.Accel[1], 0x1.5555555555555p-1); // 0.66666666666666663
-    EXPECT_EQ(state.Speed[1], state.Accel[1]);
+    EXPECT_EQ(state.acceleration[1], 0x1.5555555555555p-1); // 0.66666666666666663
+    EXPECT_EQ(state.speed[1], state.acceleration[1]);
 }
 
 TEST(ComputePhases, OverflowStopsAtTheStoreThatOverflowed)
 {
     // The acceleration overflows in phase 2; phase 3 is not computed.
     MotionState state = fivePhases({0, 1, 1 + 1e-10, 3, 0, 0}, {0, 1, 1e300, 5, 0, 0});
-    state.PhaseReady = {false, true, true, true, false, false};
-    state.Accel = {0, 0, -5, -6, 0, 0};
-    state.Speed = {0, 0, -5, -6, 0, 0};
+    state.phaseReady = {false, true, true, true, false, false};
+    state.acceleration = {0, 0, -5, -6, 0, 0};
+    state.speed = {0, 0, -5, -6, 0, 0};
     EXPECT_EQ(motion::computePhases(state), Outcome::Overflow);
-    EXPECT_EQ(state.Accel[1], 2);
-    EXPECT_EQ(state.Accel[2], -5);
-    EXPECT_EQ(state.Speed[2], -5);
-    EXPECT_EQ(state.Accel[3], -6);
+    EXPECT_EQ(state.acceleration[1], 2);
+    EXPECT_EQ(state.acceleration[2], -5);
+    EXPECT_EQ(state.speed[2], -5);
+    EXPECT_EQ(state.acceleration[3], -6);
 
     // The acceleration fits, the end speed does not.
     MotionState fast{};
-    fast.Time[1] = 1;
-    fast.Speed[0] = 1e308;
-    fast.Distance[1] = DBL_MAX;
-    fast.Speed[1] = -1;
-    fast.PhaseReady[1] = true;
+    fast.time[1] = 1;
+    fast.speed[0] = 1e308;
+    fast.distance[1] = DBL_MAX;
+    fast.speed[1] = -1;
+    fast.phaseReady[1] = true;
     EXPECT_EQ(motion::computePhases(fast), Outcome::Overflow);
     // 2 (DBL_MAX - 1E308) / 1 s², worked out exactly and rounded once.
-    EXPECT_EQ(fast.Accel[1], 1.5953862697246314e308);
-    EXPECT_EQ(fast.Speed[1], -1);
+    EXPECT_EQ(fast.acceleration[1], 1.5953862697246314e308);
+    EXPECT_EQ(fast.speed[1], -1);
 }

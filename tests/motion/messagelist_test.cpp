@@ -51,14 +51,14 @@ TEST(MessageList, MessagesAppendInOrderAndCountTheLines)
     motion::MotionState state{};
     MessageList box;
     box.insert(0, "from before");
-    state.MessageCount = 7;
+    state.messageCount = 7;
 
     motion::startMessages(state, box);
-    EXPECT_EQ(state.MessageCount, 0);
+    EXPECT_EQ(state.messageCount, 0);
     EXPECT_EQ(box.lineCount(), 0);
 
     motion::addMessage(state, box, "first");
     motion::addMessage(state, box, "second");
     EXPECT_EQ(box.lines(), (Lines{"first", "second"}));
-    EXPECT_EQ(state.MessageCount, 2);
+    EXPECT_EQ(state.messageCount, 2);
 }

@@ -52,18 +52,18 @@ TEST(NormalizeUnits, OnlyTheExactAlternativeTextConverts)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MotionState state{};
-        double *entered = c.field == motion::kStartSpeedField ? &state.EnteredSpeed
+        double *entered = c.field == motion::kStartSpeedField ? &state.enteredSpeed
                           : c.field < motion::kStartDistanceField
-                              ? &state.EnteredTime[c.field]
-                              : &state.EnteredDistance[c.field - motion::kStartDistanceField];
+                              ? &state.enteredTime[c.field]
+                              : &state.enteredDistance[c.field - motion::kStartDistanceField];
         *entered = c.entered;
         motion::UnitTexts units = baseUnits();
         units[c.field] = c.unit;
         ASSERT_EQ(motion::normalizeUnits(state, units), Outcome::Done);
-        const double result = c.field == motion::kStartSpeedField ? state.Speed[0]
+        const double result = c.field == motion::kStartSpeedField ? state.speed[0]
                               : c.field < motion::kStartDistanceField
-                                  ? state.Time[c.field]
-                                  : state.Distance[c.field - motion::kStartDistanceField];
+                                  ? state.time[c.field]
+                                  : state.distance[c.field - motion::kStartDistanceField];
         EXPECT_EQ(result, c.expected);
     }
 }
@@ -71,39 +71,39 @@ TEST(NormalizeUnits, OnlyTheExactAlternativeTextConverts)
 TEST(NormalizeUnits, ConvertsEveryValueWhateverItsPresence)
 {
     MotionState state{};
-    state.EnteredTime[4] = 2; // left over from an earlier reading
-    state.TimePresent[4] = 0;
-    state.Time[4] = 99;
+    state.enteredTime[4] = 2; // left over from an earlier reading
+    state.timePresent[4] = false;
+    state.time[4] = 99;
     motion::UnitTexts units = baseUnits();
     units[motion::endTimeField(4)] = "h";
     ASSERT_EQ(motion::normalizeUnits(state, units), Outcome::Done);
-    EXPECT_EQ(state.Time[4], 7200);
+    EXPECT_EQ(state.time[4], 7200);
 }
 
 TEST(NormalizeUnits, OverflowStopsAtTheValueThatOverflowed)
 {
     MotionState state{};
-    state.Time.fill(-1);
-    state.Distance.fill(-1);
-    state.Speed[0] = -1;
-    state.EnteredTime = {1, 2, 1e305, 4, 5, 6};
+    state.time.fill(-1);
+    state.distance.fill(-1);
+    state.speed[0] = -1;
+    state.enteredTime = {1, 2, 1e305, 4, 5, 6};
     motion::UnitTexts units = baseUnits();
     units[motion::endTimeField(2)] = "h";
 
     EXPECT_EQ(motion::normalizeUnits(state, units), Outcome::Overflow);
-    EXPECT_EQ(state.Time[1], 2);  // converted before
-    EXPECT_EQ(state.Time[2], -1); // keeps its value
-    EXPECT_EQ(state.Time[3], -1); // not reached
-    EXPECT_EQ(state.Distance[0], -1);
-    EXPECT_EQ(state.Speed[0], -1);
+    EXPECT_EQ(state.time[1], 2);  // converted before
+    EXPECT_EQ(state.time[2], -1); // keeps its value
+    EXPECT_EQ(state.time[3], -1); // not reached
+    EXPECT_EQ(state.distance[0], -1);
+    EXPECT_EQ(state.speed[0], -1);
 
     // The largest times and distances that still convert.
-    state.EnteredTime[2] = DBL_MAX / 3600;
-    state.EnteredDistance[5] = 2e305;
+    state.enteredTime[2] = DBL_MAX / 3600;
+    state.enteredDistance[5] = 2e305;
     units[motion::endDistanceField(5)] = "km";
     EXPECT_EQ(motion::normalizeUnits(state, units), Outcome::Overflow);
-    EXPECT_EQ(state.Distance[5], -1);
-    EXPECT_EQ(state.Distance[4], 0);
+    EXPECT_EQ(state.distance[5], -1);
+    EXPECT_EQ(state.distance[4], 0);
 }
 
 TEST(CheckPhases, MessagesAndReadyPhases)
@@ -152,23 +152,23 @@ TEST(CheckPhases, MessagesAndReadyPhases)
         MotionState state{};
         motion::MessageList box;
         motion::startMessages(state, box);
-        state.Time[0] = c.startTime;
-        state.TimePresent[0] = 1;
-        state.DistancePresent[0] = c.startPresent >= 2;
-        state.SpeedPresent = c.startPresent >= 3;
+        state.time[0] = c.startTime;
+        state.timePresent[0] = 1;
+        state.distancePresent[0] = c.startPresent >= 2;
+        state.speedPresent = c.startPresent >= 3;
         motion::PhaseTicks ticks{};
         for (int k = 1; k <= 5; ++k) {
             const Phase &p = c.phases[k - 1];
             ticks[k] = p.ticked;
-            state.Time[k] = p.time;
-            state.TimePresent[k] = p.timePresent;
-            state.DistancePresent[k] = p.distancePresent;
+            state.time[k] = p.time;
+            state.timePresent[k] = p.timePresent;
+            state.distancePresent[k] = p.distancePresent;
         }
         motion::checkPhases(state, box, ticks);
         EXPECT_EQ(box.lines(), c.lines);
-        EXPECT_EQ(state.MessageCount, static_cast<int>(c.lines.size()));
+        EXPECT_EQ(state.messageCount, static_cast<int>(c.lines.size()));
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(state.PhaseReady[k], c.ready[k - 1]) << "phase " << k;
+            EXPECT_EQ(state.phaseReady[k], c.ready[k - 1]) << "phase " << k;
     }
 }
 

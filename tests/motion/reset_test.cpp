@@ -10,31 +10,31 @@ TEST(ResetValues, ClearsValuesAndKeepsFlagsAndScales)
 {
     motion::MotionState state{};
     for (int k = 0; k <= 5; ++k) {
-        state.EnteredTime[k] = state.Time[k] = state.EnteredDistance[k] = state.Distance[k] = k + 1;
-        state.Speed[k] = state.Accel[k] = state.SortedTimes[k] = k + 1;
-        state.PhaseReady[k] = true;
-        state.TimePresent[k] = state.DistancePresent[k] = 1;
+        state.enteredTime[k] = state.time[k] = state.enteredDistance[k] = state.distance[k] = k + 1;
+        state.speed[k] = state.acceleration[k] = state.sortedTimes[k] = k + 1;
+        state.phaseReady[k] = true;
+        state.timePresent[k] = state.distancePresent[k] = true;
     }
-    state.EnteredSpeed = 3;
-    state.SpeedPresent = 1;
-    state.TimeScale = state.SpeedScale = state.AccelScale = 0.5;
+    state.enteredSpeed = 3;
+    state.speedPresent = true;
+    state.timeScale = state.speedScale = state.accelerationScale = 0.5;
     const motion::MotionState before = state;
 
     motion::resetValues(state);
     for (int k = 0; k <= 5; ++k) {
-        EXPECT_EQ(state.EnteredTime[k], 0);
-        EXPECT_EQ(state.Time[k], 0);
-        EXPECT_EQ(state.EnteredDistance[k], 0);
-        EXPECT_EQ(state.Distance[k], 0);
-        EXPECT_EQ(state.Speed[k], 0);
-        EXPECT_EQ(state.Accel[k], 0);
+        EXPECT_EQ(state.enteredTime[k], 0);
+        EXPECT_EQ(state.time[k], 0);
+        EXPECT_EQ(state.enteredDistance[k], 0);
+        EXPECT_EQ(state.distance[k], 0);
+        EXPECT_EQ(state.speed[k], 0);
+        EXPECT_EQ(state.acceleration[k], 0);
     }
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        EXPECT_FALSE(state.PhaseReady[k]);
-    EXPECT_EQ(state.EnteredSpeed, 0);
-    EXPECT_EQ(state.TimePresent, before.TimePresent);
-    EXPECT_EQ(state.DistancePresent, before.DistancePresent);
-    EXPECT_EQ(state.SpeedPresent, 1);
-    EXPECT_EQ(state.SortedTimes, before.SortedTimes);
-    EXPECT_EQ(state.AccelScale, 0.5);
+        EXPECT_FALSE(state.phaseReady[k]);
+    EXPECT_EQ(state.enteredSpeed, 0);
+    EXPECT_EQ(state.timePresent, before.timePresent);
+    EXPECT_EQ(state.distancePresent, before.distancePresent);
+    EXPECT_TRUE(state.speedPresent);
+    EXPECT_EQ(state.sortedTimes, before.sortedTimes);
+    EXPECT_EQ(state.accelerationScale, 0.5);
 }

@@ -3,14 +3,15 @@
 
 #pragma once
 
-// The German texts of the main window and its dialogs, in UTF-8. The texts
-// of the calculation and the diagrams stand in motion/texts.h and
+// The German texts of the two windows and their dialogs, in UTF-8. The
+// layout table (layout.h) hands them to every front; the texts of the
+// calculation and the diagrams stand in motion/texts.h and
 // diagrams/diagramtexts.h.
 namespace windowtext {
 
 inline constexpr char kTitle[] = "Tachoplan";
 
-// Captions of the controls.
+// Captions of the main window's controls.
 inline constexpr char kInputTableTitle[] = "Eingabetabelle:";
 inline constexpr char kPhaseHint1[] = "Hinweis: um eine Phase zu berechnen, muss der Haken links von";
 inline constexpr char kPhaseHint2[] = "\"Phase ...\" gesetzt werden. Dadurch wird die Phase aktiviert";
@@ -18,26 +19,33 @@ inline constexpr char kValueTableTitle[] = "Wertetabelle:";
 inline constexpr char kMessagesTitle[] = "Fehler und Hinweise:";
 inline constexpr char kVelocityTitle[] = "Geschwindigkeits-Zeit-Diagramm ( v(t)-Diagramm ):";
 inline constexpr char kAccelerationTitle[] = "Beschleunigungs-Zeit-Diagramm ( a(t)-Diagramm ):";
+inline constexpr char kVelocityAxisLetter[] = "v";
+inline constexpr char kAccelerationAxisLetter[] = "a";
+// By row: time, distance, speed, acceleration.
 inline constexpr const char *kRowLetter[] = {"t:", "s:", "v:", "a:"};
 inline constexpr char kStartColumn[] = "Anfangswerte:";
 inline constexpr char kEndColumn[] = "Endwerte:";
+// The value table's header, by line: two at the row letters, two at the
+// display unit boxes.
 inline constexpr const char *kValueHeader[] = {"Berechnete", "Werte:", "umrech-", "nen in:"};
-inline constexpr char kPhaseSwitch[] = "Phase %1";
-inline constexpr char kBerechnenButton[] = "Berechnen";
-inline constexpr char kAllesLoeschenButton[] = "Alles Löschen";
-inline constexpr char kDiagrammeButton[] = "Diagramme";
-inline constexpr char kDiagrammeLoeschenButton[] = "Diagramme löschen";
+// A phase switch reads the word and its phase's digit: "Phase 3".
+inline constexpr char kPhase[] = "Phase";
+inline constexpr char kCalculateButton[] = "Berechnen";
+inline constexpr char kClearAllButton[] = "Alles Löschen";
+inline constexpr char kDrawButton[] = "Diagramme";
+inline constexpr char kClearDiagramsButton[] = "Diagramme löschen";
 
 // The menu bar.
-inline constexpr char kDateiMenu[] = "Datei";
-inline constexpr char kBerechnenEntry[] = "Berechnen";
-inline constexpr char kDiagrammeZeichnenEntry[] = "Diagramme Zeichnen";
-inline constexpr char kAllesLoeschenEntry[] = "Alles löschen";
-inline constexpr char kDiagrammeLoeschenEntry[] = "Diagramme löschen";
-inline constexpr char kSchliessenEntry[] = "Schließen";
+inline constexpr char kFileMenu[] = "Datei";
+inline constexpr char kCalculateEntry[] = "Berechnen";
+inline constexpr char kDrawEntry[] = "Diagramme Zeichnen";
+inline constexpr char kClearAllEntry[] = "Alles löschen";
+inline constexpr char kClearDiagramsEntry[] = "Diagramme löschen";
+inline constexpr char kCloseEntry[] = "Schließen";
+inline constexpr char kCloseShortcut[] = "Alt+F4";
 inline constexpr char kInfoMenu[] = "Info";
-inline constexpr char kInfofensterEntry[] = "Infofenster öffnen";
-inline constexpr char kHintergrundfarbeEntry[] = "Hintergrundfarbe";
+inline constexpr char kOpenInfoWindowEntry[] = "Infofenster öffnen";
+inline constexpr char kBackdropEntry[] = "Hintergrundfarbe";
 
 // The dialogs' standard buttons.
 inline constexpr char kYes[] = "Ja";
@@ -54,14 +62,14 @@ inline constexpr const char *kStartValueGenitive[] = {"der Anfangszeit", "des An
 inline constexpr const char *kEndValue[] = {"Endzeit", "Endweg", "Endgeschwindigkeit", "Beschleunigung"};
 inline constexpr const char *kEndValueGenitive[] = {"der Endzeit", "des Endweges", "der Endgeschwindigkeit"};
 inline constexpr const char *kComputed[] = {"Berechnete", "Berechneter", "Berechnete", "Berechnete"};
-inline constexpr char kOfPhase[] = "Phase";
 inline constexpr char kUnitBox[] = "Einheit";
 inline constexpr char kDisplayUnitBox[] = "Anzeigeeinheit";
-inline constexpr char kSwitchPhase[] = "Phase %1 aktivieren";
-inline constexpr char kBerechnenName[] = "Berechnen";
-inline constexpr char kAllesLoeschenName[] = "Alles löschen";
-inline constexpr char kDiagrammeName[] = "Diagramme zeichnen";
-inline constexpr char kDiagrammeLoeschenName[] = "Diagramme löschen";
+// Follows "Phase 3" in a phase switch's name.
+inline constexpr char kSwitchOn[] = "aktivieren";
+inline constexpr char kCalculateName[] = "Berechnen";
+inline constexpr char kClearAllName[] = "Alles löschen";
+inline constexpr char kDrawName[] = "Diagramme zeichnen";
+inline constexpr char kClearDiagramsName[] = "Diagramme löschen";
 inline constexpr char kMessagesName[] = "Fehler und Hinweise";
 inline constexpr char kVelocityName[] = "v(t)-Diagramm";
 inline constexpr char kAccelerationName[] = "a(t)-Diagramm";
@@ -70,23 +78,23 @@ inline constexpr char kMalformedField[] = "Eingabe ungültig: die Zahl konnte ni
 // The help popups and their texts.
 inline constexpr char kHelpItem[] = "?";
 
-inline constexpr char kBerechnen[] =
+inline constexpr char kCalculateHelp[] =
     "Mit diesem Button starten Sie die Berechnung. Dabei werden alle Werte der aktivierten Phasen "
     "eingelesen und v bzw. a errechnet. Diese Werte werden in die Wertetabelle eingetragen. Dorthin "
     "werden auch die Werte von deaktivierten Phasen übernommen.";
-inline constexpr char kReset[] =
+inline constexpr char kResetHelp[] =
     "Mit diesem Button löschen Sie alle eingegebenen und errechnete Werte. Außerdem werden die "
     "Diagramme zurückgesetzt und die Phasen deaktiviert (Zum Aktivieren einer Phase setzen Sie den "
     "Haken links von \"Phase ...\").";
-inline constexpr char kZeichnen[] =
+inline constexpr char kDrawHelp[] =
     "Mit diesem Button zeichnen Sie die Diagramme. Beachten Sie, dass vorher mindestens für die erste "
     "Phase Werte eingegeben werden mussten und diese über den Button \"Berechnen\" errechnet worden "
     "sind.";
-inline constexpr char kLaterPhase[] =
+inline constexpr char kLaterPhaseHelp[] =
     "Wenn Sie hier den Haken setzen, wird diese Phase aktiviert, d.h. die Werte der Phase werden "
     "eingelesen und die Geschwindigkeit und Beschleunigung berechnet. Allerdings wird die "
     "Geschwindigkeit nur berechnet, wenn die vorhergehenden Phasen aktiviert wurden";
-inline constexpr char kPhase1[] =
+inline constexpr char kFirstPhaseHelp[] =
     "Wenn Sie hier den Haken setzen, wird diese Phase aktiviert, d.h. die Werte der Phase werden "
     "eingelesen und die Geschwindigkeit und Beschleunigung berechnet.";
 
@@ -95,5 +103,44 @@ inline constexpr char kBackdropQuestion[] =
     "Da die Hintergrundfarbe der Programme von der Windowsversion und deren Einstellungen abhängt, "
     "kann es vorkommen, dass die Tabelle eine andere Hintergrundfarbe als das übrige Programm "
     "aufweist. Hat die Tabelle eine andere Hintergrundfarbe?";
+
+// The info window. Its title ends in the program's version.
+inline constexpr char kInfoTitle[] = "Infos zum Tachoplan";
+// One entry per line; several lines end in a blank on purpose.
+inline constexpr const char *kInfoLines[] = {
+    "Herzlich Willkommen beim Tachoplan!",
+    "",
+    "Sinn und Zweck dieses Programmes ist es, die Geschwindigkeit und ",
+    "Beschleunigung eines Körpers in einem v(t)-Diagramm und einem ",
+    "a(t)-Diagramm darzustellen. Dabei kann der Bewegungsablauf des ",
+    "Körpers maximal in 5 nacheinander folgenden Phasen dargestellt werden. ",
+    "Auf der Zeitachse der Diagramme wird das Ende einer Phase mit einem",
+    "senkrechten Strich markiert.",
+    "Für jede aktivierte Phase muss der Endwert der Zeit und des Weges ",
+    "der jeweiligen Phase eingegeben werden. Anschließend kann die ",
+    "Beschleunigung wärend dieser Phase und die Endgeschwindigkeit der",
+    "Phase ermittelt werden, wenn Sie auf den Button \"Berechnen\" klicken.",
+    "Es gibt keine Maximalwerte für Zeit, Geschwindigkeit oder ",
+    "Beschleunigung, die nicht dargestellt werden können, da sich die ",
+    "Diagramme automatisch am jeweiligen Maximalwert skalieren. Allerdings",
+    "sollte der Maximalwert einer Größe nicht das 200-fache des kleinsten ",
+    "Intervalls der Größe überschreiten. ",
+    "Bsp: die erste Phase dauert 2 Sekunden. Die zweite Phase endet nach",
+    "400 Sekunden. Das kleinste Intervall beträgt also 2 Sekunden, ",
+    "gegenüber einem Maximalwert von 400 Sekunden. Wird der ",
+    "Maximalwert noch größer, werden die Diagramme aufgrund der ",
+    "beschränkten Bildschirmauflösung ungenau gezeichnet.",
+    "",
+    "Das Programm ist für eine Bildschirmauflösung von mindestens",
+    "1024*768 Pixel ausgelegt.",
+    "",
+    "Im Feld \"Fehler und Hinweise\" werden Angaben gemacht, warum ",
+    "bestimmte Programmabläufe nicht durchgeführt werden konnten. ",
+    "Außerdem kann mit der rechten Maustaste eine Hilfefunktion ",
+    "für die Buttons und Aktivierungsfelder der Phasen abgerufen ",
+    "werden.",
+};
+inline constexpr char kInfoTextName[] = "Infotext zum Tachoplan";
+inline constexpr char kInfoCloseButton[] = "Fenster schließen";
 
 } // namespace windowtext

@@ -1,0 +1,701 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout.h"
+
+#include "diagramframe.h"
+#include "inputreading.h"
+#include "texts.h"
+#include "valuetable.h"
+#include "windowtexts.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace layout {
+
+namespace {
+
+// The text styles, by what uses them.
+constexpr Font kBold{11, true, false};
+constexpr Font kValueTableFont{12, false, false};
+constexpr Font kColumnHeaderFont{13, false, false};
+constexpr Font kInputLetterFont{15, true, false};
+constexpr Font kPhaseSwitchFont{16, true, false};
+constexpr Font kTitleFont{16, true, true};
+
+// Both tables share one column grid; column 0 holds the start values and
+// column k phase k.
+constexpr int kColumnCount = 6;
+constexpr int kLetterX[] = {16, 184, 352, 520, 688, 856};
+constexpr int kFieldX[] = {32, 200, 368, 536, 704, 872};
+constexpr int kInputBoxX[] = {96, 264, 432, 600, 768, 936};
+constexpr int kDisplayBoxX[] = {112, 280, 448, 616, 776, 944};
+constexpr int kPhaseSwitchX[] = {0, 208, 376, 544, 712, 880};
+
+constexpr int kPhaseSwitchY = 6;
+constexpr int kInputHeaderY = 30;
+constexpr int kInputRowY[] = {46, 70, 94}; // t, s, v
+constexpr int kValueHeaderY[] = {166, 182};
+constexpr int kValueRowY[] = {206, 230, 254, 278}; // t, s, v, a
+
+// Sizes by kind.
+constexpr int kFieldWidth = 57, kFieldHeight = 21;
+constexpr int kUnitBoxWidth = 49, kUnitBoxHeight = 21;
+constexpr int kButtonWidth = 121, kButtonHeight = 25;
+constexpr int kPhaseSwitchWidth = 89, kPhaseSwitchHeight = 17;
+
+constexpr motion::Quantity kRowQuantity[] = {motion::Quantity::Time, motion::Quantity::Distance,
+                                             motion::Quantity::Speed};
+
+// The input field in column `column` and row `row` (t, s and, in the start
+// column only, v), or -1 where the table has none.
+int inputFieldAt(int column, int row)
+{
+    switch (row) {
+    case 0:
+        return motion::endTimeField(column);
+    case 1:
+        return motion::endDistanceField(column);
+    default:
+        return column == 0 ? motion::kStartSpeedField : -1;
+    }
+}
+
+std::string phaseCaption(int phase) { return std::string(windowtext::kPhase) + ' ' + std::to_string(phase); }
+
+// The value at `cell`, plain or in the genitive with its article:
+// "Anfangszeit", "des Endweges Phase 2".
+std::string valueName(motion::ValueCell cell, bool genitive)
+{
+    using namespace windowtext;
+    const int row = static_cast<int>(cell.row);
+    if (cell.point == 0)
+        return (genitive ? kStartValueGenitive : kStartValue)[row];
+    return std::string((genitive ? kEndValueGenitive : kEndValue)[row]) + ' ' + phaseCaption(cell.point);
+}
+
+std::string joined(const char *first, const std::string &second) { return std::string(first) + ' ' + second; }
+
+Control label(std::string name, int x, int y, std::string caption, Font font, bool opaque = true)
+{
+    Control control;
+    control.kind = Kind::Label;
+    control.name = std::move(name);
+    control.place = {x, y, 0, 0};
+    control.caption = std::move(caption);
+    control.font = font;
+    control.opaque = opaque;
+    return control;
+}
+
+Control sized(Kind kind, std::string name, Rect place)
+{
+    Control control;
+    control.kind = kind;
+    control.name = std::move(name);
+    control.place = place;
+    return control;
+}
+
+Control button(const char *name, int x, int y, const char *caption, const char *accessibleName,
+               const char *helpPopup, Command command)
+{
+    Control control = sized(Kind::Button, name, {x, y, kButtonWidth, kButtonHeight});
+    control.caption = caption;
+    control.font = kBold;
+    control.accessibleName = accessibleName;
+    control.helpPopup = helpPopup;
+    control.command = command;
+    return control;
+}
+
+void setTabOrder(Window &window, const std::vector<std::string> &names)
+{
+    int order = 0;
+    for (const std::string &name : names) {
+        auto control = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [&](const Control &c) { return c.name == name; });
+        control->tabOrder = order++;
+    }
+}
+
+Window makeMainWindow()
+{
+    using namespace windowtext;
+    Window window;
+    window.name = name::kMainWindow;
+    window.title = kTitle;
+    window.restored = {190, 187, 1035, 636};
+    // The content reaches the right edge of the message box and the bottom
+    // edge of the a(t) diagram.
+    window.contentWidth = 1005;
+    window.contentHeight = 934;
+    window.contentTop = 10;
+    window.scrollStep = 8;
+    std::vector<Control> &controls = window.controls;
+
+    // Creation order is stacking order: the backdrop beneath everything, then
+    // the diagrams, the labels and, on top, the controls that take input.
+    controls.push_back(sized(Kind::Backdrop, name::kBackdrop, {0, -18, 1001, 321}));
+    const struct {
+        const char *name;
+        int y;
+        const char *accessibleName;
+    } diagramRows[] = {{name::kVelocityDiagram, 430, kVelocityName},
+                       {name::kAccelerationDiagram, 694, kAccelerationName}};
+    for (int i = 0; i < 2; ++i) {
+        Control diagram = sized(Kind::Diagram, diagramRows[i].name,
+                                {4, diagramRows[i].y, diagrams::kDiagramWidth, diagrams::kDiagramHeight});
+        diagram.accessibleName = diagramRows[i].accessibleName;
+        diagram.index = i;
+        controls.push_back(diagram);
+    }
+
+    controls.push_back(label("inputTableTitle", 16, 6, kInputTableTitle, kTitleFont));
+    controls.push_back(label("phaseHint1", 664, 104, kPhaseHint1, kWindowFont));
+    controls.push_back(label("phaseHint2", 704, 120, kPhaseHint2, kWindowFont));
+    controls.push_back(label("valueTableTitle", 16, 142, kValueTableTitle, kTitleFont));
+    controls.push_back(label("messagesTitle", 8, 310, kMessagesTitle, kBold));
+    controls.push_back(label("velocityTitle", 8, 406, kVelocityTitle, kTitleFont));
+    controls.push_back(label("accelerationTitle", 8, 670, kAccelerationTitle, kTitleFont));
+    // The axis letters stand on the diagrams and let them show through.
+    controls.push_back(label("velocityAxisLetter", 16, 430, kVelocityAxisLetter, kBold, false));
+    controls.push_back(label("accelerationAxisLetter", 16, 694, kAccelerationAxisLetter, kBold, false));
+
+    for (int c = 0; c < kColumnCount; ++c) {
+        controls.push_back(label("inputHeader" + std::to_string(c), kFieldX[c], kInputHeaderY,
+                                 c == 0 ? kStartColumn : kEndColumn, kColumnHeaderFont));
+        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
+            controls.push_back(label(cellName(motion::inputCell(inputFieldAt(c, row)), "Letter"), kLetterX[c],
+                                     kInputRowY[row], kRowLetter[row], kInputLetterFont));
+
+        for (int line = 0; line < 4; ++line) {
+            const int x = line < 2 ? kLetterX[c] : kDisplayBoxX[c];
+            controls.push_back(label("valueHeader" + std::to_string(c) + "Line" + std::to_string(line + 1), x,
+                                     kValueHeaderY[line % 2], kValueHeader[line], kColumnHeaderFont));
+        }
+        for (int i = 0; i < motion::kValueLabelCount; ++i) {
+            const motion::ValueCell cell = motion::kValueCells[i];
+            if (cell.point != c)
+                continue;
+            const int row = static_cast<int>(cell.row);
+            // Its text is the value the commands write; its name stays its
+            // text, and the description says what it shows.
+            Control value = label(valueLabelName(i), kFieldX[c], kValueRowY[row], {}, kValueTableFont);
+            value.kind = Kind::ValueLabel;
+            value.accessibleDescription = joined(kComputed[row], valueName(cell, false));
+            value.index = i;
+            controls.push_back(value);
+            controls.push_back(label(cellName(cell, "ValueLetter"), kLetterX[c], kValueRowY[row], kRowLetter[row],
+                                     kValueTableFont));
+        }
+    }
+
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (c >= motion::kFirstPhase) {
+            Control phaseSwitch = sized(Kind::PhaseSwitch, phaseSwitchName(c),
+                                        {kPhaseSwitchX[c], kPhaseSwitchY, kPhaseSwitchWidth, kPhaseSwitchHeight});
+            phaseSwitch.caption = phaseCaption(c);
+            phaseSwitch.font = kPhaseSwitchFont;
+            // Like the labels, a small box of the window colour on the
+            // backdrop, so the caption reads under any palette.
+            phaseSwitch.opaque = false;
+            phaseSwitch.accessibleName = phaseCaption(c) + ' ' + kSwitchOn;
+            phaseSwitch.helpPopup = c == motion::kFirstPhase ? name::kFirstPhaseHelp : name::kLaterPhaseHelp;
+            phaseSwitch.index = c;
+            controls.push_back(phaseSwitch);
+        }
+        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row) {
+            const int field = inputFieldAt(c, row);
+            const motion::ValueCell cell = motion::inputCell(field);
+            Control input =
+                sized(Kind::Field, inputFieldName(field), {kFieldX[c], kInputRowY[row], kFieldWidth, kFieldHeight});
+            input.accessibleName = valueName(cell, false);
+            input.index = field;
+            controls.push_back(input);
+            Control unitBox = sized(Kind::UnitBox, inputUnitBoxName(field),
+                                    {kInputBoxX[c], kInputRowY[row], kUnitBoxWidth, kUnitBoxHeight});
+            unitBox.accessibleName = joined(kUnitBox, valueName(cell, true));
+            unitBox.units = kRowQuantity[row];
+            unitBox.index = field;
+            controls.push_back(unitBox);
+        }
+        for (int i = 0; i < motion::kValueLabelCount; ++i) {
+            const motion::ValueCell cell = motion::kValueCells[i];
+            const std::optional<motion::Quantity> quantity = motion::displayQuantity(cell.row);
+            if (cell.point != c || !quantity)
+                continue;
+            Control box = sized(Kind::DisplayUnitBox, displayUnitBoxName(i),
+                                {kDisplayBoxX[c], kValueRowY[static_cast<int>(cell.row)], kUnitBoxWidth,
+                                 kUnitBoxHeight});
+            box.accessibleName = joined(kDisplayUnitBox, valueName(cell, true));
+            box.units = quantity;
+            box.index = i;
+            controls.push_back(box);
+        }
+    }
+
+    controls.push_back(button(name::kCalculateButton, 368, 102, kCalculateButton, kCalculateName,
+                              name::kCalculateHelp, Command::Calculate));
+    controls.push_back(button(name::kClearAllButton, 368, 134, kClearAllButton, kClearAllName, name::kClearHelp,
+                              Command::ClearAll));
+    controls.push_back(
+        button(name::kDrawButton, 520, 102, kDrawButton, kDrawName, name::kDrawHelp, Command::Draw));
+    controls.push_back(button(name::kClearDiagramsButton, 520, 134, kClearDiagramsButton, kClearDiagramsName,
+                              name::kClearHelp, Command::ClearDiagrams));
+
+    Control messages = sized(Kind::MessageBox, name::kMessageBox, {8, 326, 997, 73});
+    messages.accessibleName = kMessagesName;
+    controls.push_back(messages);
+
+    // Tab runs through the input table column by column: the fields, their
+    // unit boxes, the phase switches; then "Berechnen", "Alles Löschen", the
+    // display unit boxes, the message box, "Diagramme" and "Diagramme
+    // löschen".
+    std::vector<std::string> tabOrder;
+    for (int c = 0; c < kColumnCount; ++c)
+        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
+            tabOrder.push_back(inputFieldName(inputFieldAt(c, row)));
+    for (int c = 0; c < kColumnCount; ++c)
+        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
+            tabOrder.push_back(inputUnitBoxName(inputFieldAt(c, row)));
+    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
+        tabOrder.push_back(phaseSwitchName(k));
+    tabOrder.insert(tabOrder.end(), {name::kCalculateButton, name::kClearAllButton});
+    for (int i = 0; i < motion::kValueLabelCount; ++i)
+        if (motion::displayQuantity(motion::kValueCells[i].row))
+            tabOrder.push_back(displayUnitBoxName(i));
+    tabOrder.insert(tabOrder.end(), {name::kMessageBox, name::kDrawButton, name::kClearDiagramsButton});
+    setTabOrder(window, tabOrder);
+    return window;
+}
+
+Window makeInfoWindow()
+{
+    Window window;
+    window.name = name::kInfoWindow;
+    window.title = std::string(windowtext::kInfoTitle) + ' ' + TACHOPLAN_VERSION;
+    // Its designed place, used until the first opening centres it; the
+    // client area has a fixed size.
+    window.restored = {422, 55, 0, 0};
+    window.contentWidth = 388;
+    window.contentHeight = 625;
+
+    Control text = sized(Kind::InfoText, name::kInfoText, {16, 16, 353, 545});
+    for (const char *line : windowtext::kInfoLines)
+        text.caption.append(line).append(1, '\n');
+    text.caption.pop_back();
+    text.accessibleName = windowtext::kInfoTextName;
+    window.controls.push_back(text);
+
+    Control close = sized(Kind::Button, name::kInfoCloseButton, {80, 576, 193, 33});
+    close.caption = windowtext::kInfoCloseButton;
+    close.font = kBold;
+    close.command = Command::CloseInfoWindow;
+    window.controls.push_back(close);
+    setTabOrder(window, {name::kInfoText, name::kInfoCloseButton});
+    return window;
+}
+
+std::vector<MenuItem> makeMenuBar()
+{
+    using namespace windowtext;
+    const auto command = [](const char *name, const char *caption, Command command, const char *shortcut = "") {
+        return MenuItem{MenuKind::Command, name, caption, command, shortcut, {}};
+    };
+    const MenuItem separator{MenuKind::Separator, {}, {}, Command::None, {}, {}};
+    // The menu repeats the buttons through their clicks.
+    MenuItem file{MenuKind::Menu, name::kFileMenu, kFileMenu, Command::None, {}, {}};
+    file.entries = {command(name::kCalculateAction, kCalculateEntry, Command::Calculate),
+                    command(name::kDrawAction, kDrawEntry, Command::Draw),
+                    separator,
+                    command(name::kClearAllAction, kClearAllEntry, Command::ClearAll),
+                    command(name::kClearDiagramsAction, kClearDiagramsEntry, Command::ClearDiagrams),
+                    separator,
+                    command(name::kCloseAction, kCloseEntry, Command::Close, kCloseShortcut)};
+    MenuItem info{MenuKind::Menu, name::kInfoMenu, kInfoMenu, Command::None, {}, {}};
+    info.entries = {command(name::kOpenInfoWindowAction, kOpenInfoWindowEntry, Command::OpenInfoWindow)};
+    return {file, info, command(name::kBackdropAction, kBackdropEntry, Command::AskAboutBackdrop)};
+}
+
+std::vector<HelpPopup> makeHelpPopups()
+{
+    using namespace windowtext;
+    const auto popup = [](const char *name, const char *text) {
+        return HelpPopup{name, kHelpItem, name::kHelpItem, text};
+    };
+    return {popup(name::kCalculateHelp, kCalculateHelp), popup(name::kClearHelp, kResetHelp),
+            popup(name::kDrawHelp, kDrawHelp), popup(name::kFirstPhaseHelp, kFirstPhaseHelp),
+            popup(name::kLaterPhaseHelp, kLaterPhaseHelp)};
+}
+
+std::vector<Dialog> makeDialogs()
+{
+    return {
+        // A help text, with the application title as its caption.
+        {dialog::kHelp, {}, {}, Icon::None, {Answer::Ok}, Answer::Ok, Answer::Ok},
+        {dialog::kBackdropQuestion, windowtext::kBackdropCaption, windowtext::kBackdropQuestion, Icon::Question,
+         {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes, Answer::Cancel},
+        {dialog::kOverflow, {}, std::string(motion::text::kFloatingPointOverflow), Icon::Critical, {Answer::Ok},
+         Answer::Ok, Answer::Ok},
+    };
+}
+
+// JSON writing.
+
+void appendString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char ch : text) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
+                out += escaped;
+            } else {
+                out += ch; // UTF-8 passes as it is
+            }
+        }
+    }
+    out += '"';
+}
+
+// Writes `"key":` before each value after the first of an object.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::string &out) : m_out(out) { m_out += '{'; }
+    ~ObjectWriter() { m_out += '}'; }
+    ObjectWriter(const ObjectWriter &) = delete;
+    ObjectWriter &operator=(const ObjectWriter &) = delete;
+
+    std::string &key(std::string_view name)
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        appendString(m_out, name);
+        m_out += ':';
+        return m_out;
+    }
+    void string(std::string_view name, std::string_view value) { appendString(key(name), value); }
+    void number(std::string_view name, int value) { key(name) += std::to_string(value); }
+    void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
+
+private:
+    std::string &m_out;
+    bool m_first = true;
+};
+
+template <typename Range, typename Write>
+void appendArray(std::string &out, const Range &range, Write write)
+{
+    out += '[';
+    bool first = true;
+    for (const auto &element : range) {
+        if (!first)
+            out += ',';
+        first = false;
+        write(out, element);
+    }
+    out += ']';
+}
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Backdrop:
+        return "backdrop";
+    case Kind::Diagram:
+        return "diagram";
+    case Kind::Label:
+        return "label";
+    case Kind::ValueLabel:
+        return "valueLabel";
+    case Kind::Field:
+        return "field";
+    case Kind::UnitBox:
+        return "unitBox";
+    case Kind::DisplayUnitBox:
+        return "displayUnitBox";
+    case Kind::PhaseSwitch:
+        return "phaseSwitch";
+    case Kind::Button:
+        return "button";
+    case Kind::MessageBox:
+        return "messageBox";
+    case Kind::InfoText:
+        break;
+    }
+    return "infoText";
+}
+
+const char *commandName(Command command)
+{
+    switch (command) {
+    case Command::None:
+        return "";
+    case Command::Calculate:
+        return "calculate";
+    case Command::Draw:
+        return "draw";
+    case Command::ClearAll:
+        return "clearAll";
+    case Command::ClearDiagrams:
+        return "clearDiagrams";
+    case Command::Close:
+        return "close";
+    case Command::OpenInfoWindow:
+        return "openInfoWindow";
+    case Command::AskAboutBackdrop:
+        return "askAboutBackdrop";
+    case Command::CloseInfoWindow:
+        break;
+    }
+    return "closeInfoWindow";
+}
+
+const char *iconName(Icon icon)
+{
+    switch (icon) {
+    case Icon::None:
+        return "none";
+    case Icon::Question:
+        return "question";
+    case Icon::Critical:
+        break;
+    }
+    return "critical";
+}
+
+const char *answerName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return "ok";
+    case Answer::Yes:
+        return "yes";
+    case Answer::No:
+        return "no";
+    case Answer::Cancel:
+        break;
+    }
+    return "cancel";
+}
+
+void appendFont(std::string &out, const Font &font)
+{
+    ObjectWriter object(out);
+    object.number("size", font.pixelSize);
+    object.boolean("bold", font.bold);
+    object.boolean("underline", font.underline);
+}
+
+void appendRect(std::string &out, const Rect &rect)
+{
+    ObjectWriter object(out);
+    object.number("x", rect.x);
+    object.number("y", rect.y);
+    object.number("width", rect.width);
+    object.number("height", rect.height);
+}
+
+void appendControl(std::string &out, const Control &control)
+{
+    ObjectWriter object(out);
+    object.string("kind", kindName(control.kind));
+    object.string("name", control.name);
+    object.number("x", control.place.x);
+    object.number("y", control.place.y);
+    object.number("width", control.place.width);
+    object.number("height", control.place.height);
+    object.string("caption", control.caption);
+    appendFont(object.key("font"), control.font);
+    object.boolean("opaque", control.opaque);
+    object.string("accessibleName", control.accessibleName);
+    object.string("accessibleDescription", control.accessibleDescription);
+    std::vector<std::string_view> units;
+    if (control.units) {
+        const motion::UnitNames names = motion::unitNames(*control.units);
+        units = {names.base, names.alternative};
+    }
+    appendArray(object.key("units"), units, appendString);
+    object.number("tabOrder", control.tabOrder);
+    object.string("helpPopup", control.helpPopup);
+    object.string("command", commandName(control.command));
+    object.number("index", control.index);
+}
+
+void appendWindow(std::string &out, const Window &window)
+{
+    ObjectWriter object(out);
+    object.string("name", window.name);
+    object.string("title", window.title);
+    appendRect(object.key("restored"), window.restored);
+    object.number("contentWidth", window.contentWidth);
+    object.number("contentHeight", window.contentHeight);
+    object.number("contentTop", window.contentTop);
+    object.number("scrollStep", window.scrollStep);
+    appendFont(object.key("font"), kWindowFont);
+    appendArray(object.key("controls"), window.controls, appendControl);
+}
+
+void appendMenuItem(std::string &out, const MenuItem &item)
+{
+    ObjectWriter object(out);
+    object.string("kind", item.kind == MenuKind::Menu      ? "menu"
+                          : item.kind == MenuKind::Command ? "command"
+                                                           : "separator");
+    object.string("name", item.name);
+    object.string("caption", item.caption);
+    object.string("command", commandName(item.command));
+    object.string("shortcut", item.shortcut);
+    appendArray(object.key("entries"), item.entries, appendMenuItem);
+}
+
+void appendHelpPopup(std::string &out, const HelpPopup &popup)
+{
+    ObjectWriter object(out);
+    object.string("name", popup.name);
+    object.string("item", popup.itemCaption);
+    object.string("itemName", popup.itemName);
+    object.string("text", popup.text);
+    std::vector<std::string_view> controls;
+    for (const Control &control : mainWindow().controls)
+        if (control.helpPopup == popup.name)
+            controls.push_back(control.name);
+    appendArray(object.key("controls"), controls, appendString);
+}
+
+void appendDialog(std::string &out, const Dialog &dialog)
+{
+    ObjectWriter object(out);
+    object.string("name", dialog.name);
+    object.string("caption", dialog.caption);
+    object.string("text", dialog.text);
+    object.string("icon", iconName(dialog.icon));
+    appendArray(object.key("buttons"), dialog.buttons, [](std::string &o, Answer answer) {
+        ObjectWriter button(o);
+        button.string("answer", answerName(answer));
+        button.string("text", answerText(answer));
+    });
+    object.string("default", answerName(dialog.defaultButton));
+    object.string("escape", answerName(dialog.escapeButton));
+}
+
+} // namespace
+
+std::string cellName(motion::ValueCell cell, const char *kind)
+{
+    static constexpr const char *start[] = {"startTime", "startDistance", "startSpeed", "startAcceleration"};
+    static constexpr const char *end[] = {"endTime", "endDistance", "endSpeed", "acceleration"};
+    const int row = static_cast<int>(cell.row);
+    if (cell.point == 0)
+        return std::string(start[row]) + kind;
+    return std::string(end[row]) + kind + std::to_string(cell.point);
+}
+
+std::string inputFieldName(int field) { return cellName(motion::inputCell(field), "Field"); }
+std::string inputUnitBoxName(int field) { return cellName(motion::inputCell(field), "UnitBox"); }
+std::string phaseSwitchName(int phase) { return "phaseSwitch" + std::to_string(phase); }
+std::string valueLabelName(int cell) { return cellName(motion::kValueCells[cell], "Value"); }
+std::string displayUnitBoxName(int cell) { return cellName(motion::kValueCells[cell], "DisplayBox"); }
+
+const Window &mainWindow()
+{
+    static const Window window = makeMainWindow();
+    return window;
+}
+
+const Window &infoWindow()
+{
+    static const Window window = makeInfoWindow();
+    return window;
+}
+
+const Control *find(const Window &window, std::string_view name)
+{
+    for (const Control &control : window.controls)
+        if (control.name == name)
+            return &control;
+    return nullptr;
+}
+
+const std::vector<MenuItem> &menuBar()
+{
+    static const std::vector<MenuItem> bar = makeMenuBar();
+    return bar;
+}
+
+const std::vector<HelpPopup> &helpPopups()
+{
+    static const std::vector<HelpPopup> popups = makeHelpPopups();
+    return popups;
+}
+
+const HelpPopup *findHelpPopup(std::string_view name)
+{
+    for (const HelpPopup &popup : helpPopups())
+        if (popup.name == name)
+            return &popup;
+    return nullptr;
+}
+
+const std::vector<Dialog> &dialogs()
+{
+    static const std::vector<Dialog> all = makeDialogs();
+    return all;
+}
+
+const Dialog *findDialog(std::string_view name)
+{
+    for (const Dialog &dialog : dialogs())
+        if (dialog.name == name)
+            return &dialog;
+    return nullptr;
+}
+
+const char *answerText(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return windowtext::kOk;
+    case Answer::Yes:
+        return windowtext::kYes;
+    case Answer::No:
+        return windowtext::kNo;
+    case Answer::Cancel:
+        break;
+    }
+    return windowtext::kCancel;
+}
+
+std::string toJson()
+{
+    std::string out;
+    {
+        ObjectWriter object(out);
+        appendArray(object.key("fontFamilies"), kFontFamilies,
+                    [](std::string &o, const char *family) { appendString(o, family); });
+        object.string("applicationTitle", windowtext::kTitle);
+        appendWindow(object.key("mainWindow"), mainWindow());
+        appendWindow(object.key("infoWindow"), infoWindow());
+        object.string("infoWindowPlacement", "centreOnDesktop");
+        appendArray(object.key("menuBar"), menuBar(), appendMenuItem);
+        appendArray(object.key("helpPopups"), helpPopups(), appendHelpPopup);
+        appendArray(object.key("dialogs"), dialogs(), appendDialog);
+    }
+    return out;
+}
+
+} // namespace layout
