@@ -246,7 +246,7 @@ class _ClassicDriver(Engine):
 class Chromium(_ClassicDriver):
     name = "chromium"
 
-    def __init__(self, ratio=1, width=1280, height=900, log_network=False, offline_ok=False):
+    def __init__(self, ratio=1, width=1280, height=900, log_network=False, flags=()):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
@@ -257,7 +257,7 @@ class Chromium(_ClassicDriver):
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--force-color-profile=srgb", "--hide-scrollbars",
                      "--lang=de-DE", f"--user-data-dir={self._profile}", f"--window-size={width},{height}",
-                     f"--force-device-scale-factor={ratio}"):
+                     f"--force-device-scale-factor={ratio}", *flags):
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
         if log_network:
