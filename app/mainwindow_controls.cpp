@@ -88,6 +88,9 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         auto *phaseSwitch = new QCheckBox(qs(control.caption), content);
         phaseSwitch->setFont(windowFont(control.font));
         phaseSwitch->setGeometry(place);
+        // Opaque in the window colour as the labels are, not in the
+        // buttons' colour that a check box would take.
+        phaseSwitch->setBackgroundRole(QPalette::Window);
         phaseSwitch->setAutoFillBackground(control.opaque);
         m_phaseSwitches[control.index] = phaseSwitch;
         return phaseSwitch;

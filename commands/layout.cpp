@@ -200,7 +200,7 @@ Window makeMainWindow()
             phaseSwitch.font = kPhaseSwitchFont;
             // Like the labels, a small box of the window colour on the
             // backdrop, so the caption reads under any palette.
-            phaseSwitch.opaque = false;
+            phaseSwitch.opaque = true;
             phaseSwitch.accessibleName = phaseCaption(c) + ' ' + kSwitchOn;
             phaseSwitch.helpPopup = c == motion::kFirstPhase ? name::kFirstPhaseHelp : name::kLaterPhaseHelp;
             phaseSwitch.index = c;
@@ -694,6 +694,9 @@ std::string toJson()
         appendArray(object.key("menuBar"), menuBar(), appendMenuItem);
         appendArray(object.key("helpPopups"), helpPopups(), appendHelpPopup);
         appendArray(object.key("dialogs"), dialogs(), appendDialog);
+        ObjectWriter ended(object.key("ended"));
+        ended.string("text", windowtext::kEnded);
+        ended.string("restart", windowtext::kStartAgain);
     }
     return out;
 }

@@ -143,4 +143,9 @@ inline constexpr const char *kInfoLines[] = {
 inline constexpr char kInfoTextName[] = "Infotext zum Tachoplan";
 inline constexpr char kInfoCloseButton[] = "Fenster schließen";
 
+// Where the program cannot end its process (in a browser), it says that it
+// has ended and offers to start again.
+inline constexpr char kEnded[] = "Tachoplan wurde beendet.";
+inline constexpr char kStartAgain[] = "Tachoplan neu starten";
+
 } // namespace windowtext

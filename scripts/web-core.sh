@@ -39,7 +39,9 @@ options=(-DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON
          "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator")
 
 if [ "$mode" = test ]; then
-  install_missing g++ libgtest-dev
+  # The x87 build, and the locale sources from which the build compiles the
+  # German locale that the number text tests switch to.
+  install_missing g++ libgtest-dev locales
   reference=build
   if [ ! -f build/CMakeCache.txt ]; then
     reference=build-core-x87

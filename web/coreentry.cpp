@@ -7,8 +7,9 @@
 // Every function takes the controls' state as plain texts, numbers and
 // switches and answers with a JSON text of everything the page shows: the
 // value texts, the fields' looks, the message lines, the dialog to open and
-// the diagrams' descriptions; the bitmaps are read as RGBA bytes. The page
-// itself computes, checks and words nothing.
+// the diagrams' descriptions; the bitmaps are read as RGBA bytes. The
+// windows' controls, menus, help popups and dialogs come from the layout
+// table (tp_layout). The page itself computes, checks and words nothing.
 //
 // The answer stays valid until the next call.
 
@@ -18,6 +19,7 @@
 #include "commands.h"
 #include "diagramdescription.h"
 #include "diagramframe.h"
+#include "layout.h"
 #include "texts.h"
 #include "utf8.h"
 #include "windowtexts.h"
@@ -440,29 +442,6 @@ void writeTables(JsonWriter &json, const commands::BlankTables &tables)
     json.strings("valueTable", tables.valueTable);
 }
 
-struct Button {
-    const char *text;
-    const char *answer;
-};
-
-// A modal box: its kind (the icon), caption, text and buttons in the order
-// they stand; Enter gives the default answer, Escape the escape answer.
-void writeDialog(JsonWriter &json, std::string_view kind, std::string_view caption, std::string_view text,
-                 std::initializer_list<Button> buttons, std::string_view defaultAnswer,
-                 std::string_view escapeAnswer)
-{
-    json.open('{').key("kind").value(kind).key("caption").value(caption).key("text").value(text);
-    json.key("buttons").open('[');
-    for (const Button &button : buttons)
-        json.open('{').key("text").value(button.text).key("answer").value(button.answer).close('}');
-    json.close(']').key("defaultAnswer").value(defaultAnswer).key("escapeAnswer").value(escapeAnswer).close('}');
-}
-
-void writeMessageBox(JsonWriter &json, std::string_view kind, std::string_view text)
-{
-    writeDialog(json, kind, windowtext::kTitle, text, {{windowtext::kOk, "ok"}}, "ok", "ok");
-}
-
 const char *answer() { return session().answer.c_str(); }
 
 } // namespace
@@ -532,7 +511,7 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
     writeMessages(json);
     json.key("dialog");
     if (result.overflow != commands::Overflow::None)
-        writeMessageBox(json, "error", motion::text::kFloatingPointOverflow);
+        json.value(layout::dialog::kOverflow);
     else
         json.null();
     json.close('}');
@@ -605,68 +584,9 @@ TACHOPLAN_EXPORT const char *tp_coupledUnitFields(int startField)
     return answer();
 }
 
-TACHOPLAN_EXPORT const char *tp_help(const char *which)
-{
-    const std::string_view name = which ? which : "";
-    const struct {
-        std::string_view name;
-        const char *text;
-    } helps[] = {{"calculate", windowtext::kBerechnen}, {"clearAll", windowtext::kReset},
-                 {"draw", windowtext::kZeichnen},       {"clearDiagrams", windowtext::kReset},
-                 {"phase1", windowtext::kPhase1},       {"laterPhase", windowtext::kLaterPhase}};
-    for (const auto &help : helps) {
-        if (help.name == name) {
-            JsonWriter json(session().answer);
-            writeMessageBox(json, "plain", help.text);
-            return answer();
-        }
-    }
-    return failed("no help for this control");
-}
-
-TACHOPLAN_EXPORT const char *tp_backdropQuestion()
-{
-    JsonWriter json(session().answer);
-    writeDialog(json, "question", windowtext::kBackdropCaption, windowtext::kBackdropQuestion,
-                {{windowtext::kYes, "yes"}, {windowtext::kNo, "no"}, {windowtext::kCancel, "cancel"}}, "yes",
-                "cancel");
-    return answer();
-}
-
-TACHOPLAN_EXPORT const char *tp_texts()
-{
-    using namespace windowtext;
-    JsonWriter json(session().answer);
-    const auto entry = [&json](const char *text, const char *command) {
-        json.open('{').key("text").value(text).key("command").value(command).close('}');
-    };
-    const auto separator = [&json] { json.open('{').key("separator").value(true).close('}'); };
-    json.open('{').key("title").value(kTitle).key("helpItem").value(kHelpItem);
-    json.key("menus").open('[');
-    json.open('{').key("text").value(kDateiMenu).key("entries").open('[');
-    entry(kBerechnenEntry, "calculate");
-    entry(kDiagrammeZeichnenEntry, "draw");
-    separator();
-    entry(kAllesLoeschenEntry, "clearAll");
-    entry(kDiagrammeLoeschenEntry, "clearDiagrams");
-    separator();
-    json.open('{').key("text").value(kSchliessenEntry).key("command").value("close");
-    json.key("shortcut").value("Alt+F4").close('}');
-    json.close(']').close('}');
-    json.open('{').key("text").value(kInfoMenu).key("entries").open('[');
-    entry(kInfofensterEntry, "openInfoWindow");
-    json.close(']').close('}');
-    entry(kHintergrundfarbeEntry, "backdrop");
-    json.close(']');
-    json.key("malformedColour").value(kMalformedFieldColour);
-    json.close('}');
-    return answer();
-}
-
 TACHOPLAN_EXPORT const char *tp_layout()
 {
-    JsonWriter json(session().answer);
-    json.open('{').key("pending").value(true).close('}');
+    session().answer = layout::toJson();
     return answer();
 }
 

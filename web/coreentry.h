@@ -27,10 +27,8 @@ const char *tp_clearAll();
 const char *tp_changeDisplayUnit(int cell, const char *boxText, const char *separatorsJson);
 const char *tp_coupledUnitFields(int startField);
 
-// The dialogs and texts that no command answers with.
-const char *tp_help(const char *which);
-const char *tp_backdropQuestion();
-const char *tp_texts();
+// The layout table of both windows, with their menus, help popups and
+// dialogs.
 const char *tp_layout();
 
 // The bitmaps: 0 the v(t) diagram, 1 the a(t) diagram, 2 the backdrop.

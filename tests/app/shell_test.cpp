@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -91,6 +93,62 @@ TEST_F(Shell, QuestionButtonsAreGermanInWindowsOrderAndEscapeCancels)
     EXPECT_EQ(buttons, QStringList({"Ja", "Nein", "Abbrechen"}));
     EXPECT_EQ(defaultButton, "Ja");
     EXPECT_FALSE(backdrop()->isVisible());
+}
+
+// A dark desktop colour scheme for the application, light text on dark
+// grey, as long as the object lives.
+struct DarkPalette {
+    const QPalette saved = QApplication::palette();
+
+    DarkPalette()
+    {
+        QPalette dark;
+        for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)},
+                                          {QPalette::WindowText, QColor(240, 240, 240)},
+                                          {QPalette::Base, QColor(30, 30, 30)},
+                                          {QPalette::Text, QColor(240, 240, 240)},
+                                          {QPalette::Button, QColor(55, 55, 55)},
+                                          {QPalette::ButtonText, QColor(240, 240, 240)},
+                                          {QPalette::Dark, QColor(20, 20, 20)}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(saved); }
+};
+
+// Every label and phase switch on the table backdrop shows as a box of the
+// window colour, so its light caption never stands on the light backdrop.
+TEST_F(Shell, CaptionsOnTheBackdropStandOnBoxesOfTheWindowColourUnderADarkPalette)
+{
+    const DarkPalette dark;
+    SetUp();
+    const QColor backdropColour(236, 233, 216);
+    auto *content = part<QWidget>(*window, widgetname::kClientContent);
+    const QImage picture = content->grab().toImage();
+    ASSERT_EQ(picture.size(), content->size());
+
+    QList<QWidget *> captions;
+    for (int k = 1; k <= 5; ++k)
+        captions << phaseSwitch(k);
+    for (QLabel *label : content->findChildren<QLabel *>())
+        if (label->autoFillBackground())
+            captions << label;
+    ASSERT_GT(captions.size(), 5);
+    for (QWidget *caption : captions) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        const QRgb windowColour = caption->palette().color(QPalette::Window).rgb();
+        ASSERT_NE(windowColour, backdropColour.rgb());
+        // The box's own colour is the one most of its pixels have.
+        std::map<QRgb, int> colours;
+        const QRect box = caption->geometry();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ++colours[picture.pixel(x, y)];
+        const auto mostPixels = std::max_element(colours.begin(), colours.end(),
+                                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+        EXPECT_EQ(QColor(mostPixels->first), QColor(windowColour));
+        EXPECT_EQ(colours.count(backdropColour.rgb()), 0U) << "the backdrop shows through";
+    }
 }
 
 TEST_F(Shell, MenuCommandsRunTheirButtonsHandlers)

@@ -4,6 +4,7 @@
 #include "inputreading.h"
 #include "layout.h"
 #include "valuetable.h"
+#include "windowtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -321,4 +322,8 @@ TEST(LayoutJson, CarriesTheWholeTable)
                            {"backdropQuestion", "Hintergrundfehler|question|yes=Ja no=Nein cancel=Abbrechen |yes|cancel"},
                            {"overflow", "|critical|ok=OK |ok|ok"},
                        }));
+
+    // What a page shows once the program has ended, with its way back.
+    EXPECT_EQ(json["ended"]["text"].string, windowtext::kEnded);
+    EXPECT_EQ(json["ended"]["restart"].string, windowtext::kStartAgain);
 }

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "diagramframe.h"
+#include "layout.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,7 @@ TEST(CoreEntry, ReportsMalformedFieldsMessagesAndOverflow)
 
     const std::string overflow = tp_calculate(phaseOne(R"("1E-300")").c_str());
     EXPECT_NE(overflow.find(R"("valueTable":null)"), std::string::npos) << overflow;
-    EXPECT_NE(overflow.find(R"("dialog":{"kind":"error","caption":"Tachoplan","text":"Gleitkommaüberlauf.",)"
-                            R"("buttons":[{"text":"OK","answer":"ok"}],"defaultAnswer":"ok","escapeAnswer":"ok"})"),
-              std::string::npos)
-        << overflow;
+    EXPECT_NE(overflow.find(R"("dialog":"overflow")"), std::string::npos) << overflow;
 
     EXPECT_EQ(tp_calculate("{\"fields\":[]}"), std::string(R"({"error":"input needs 13 fields, 13 units and 5 ticks"})"));
     EXPECT_EQ(tp_calculate("{\"fields\":"), std::string(R"({"error":"input is not JSON"})"));
@@ -117,4 +115,5 @@ TEST(CoreEntry, DrawsTheCommandsPixelsAndConvertsDisplayUnits)
               std::string(R"({"cell":4,"text":"0,1000 km"})"));
     EXPECT_EQ(tp_changeDisplayUnit(6, "min", "{}"), std::string(R"({"error":"no display unit box at this cell"})"));
     EXPECT_EQ(tp_coupledUnitFields(6), std::string("[7,8,9,10,11]"));
+    EXPECT_EQ(tp_layout(), layout::toJson());
 }

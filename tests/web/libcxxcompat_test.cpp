@@ -23,7 +23,12 @@
 
 namespace {
 
+// A tenth in an unoptimised build, which the sanitizers slow down further.
+#ifdef NDEBUG
 constexpr int kCases = 1'000'000;
+#else
+constexpr int kCases = 100'000;
+#endif
 
 // Doubles of every kind: any bit pattern (subnormals, infinities, NaNs
 // included), round decimals, and values near the ends of the range.

@@ -63,10 +63,14 @@ async function session(file) {
   answers.push(call('tp_changeDisplayUnit', 5, 'km/h', JSON.stringify({ decimal: '.', group: ',' })));
   assert.deepStrictEqual(answers[answers.length - 1], { cell: 5, text: '72.0000 km/h' });
   answers.push(call('tp_coupledUnitFields', 0));
-  answers.push(call('tp_help', 'draw'));
-  answers.push(call('tp_backdropQuestion'));
-  assert.deepStrictEqual(answers[answers.length - 1].buttons.map((b) => b.text), ['Ja', 'Nein', 'Abbrechen']);
-  answers.push(call('tp_texts'));
+  const table = call('tp_layout');
+  assert.strictEqual(table.applicationTitle, 'Tachoplan');
+  assert.strictEqual(table.mainWindow.controls.find((c) => c.name === 'calculateButton').caption, 'Berechnen');
+  answers.push(table);
+  const overflow = call('tp_calculate', input('1E-300'));
+  assert.strictEqual(overflow.dialog, 'overflow');
+  assert.strictEqual(table.dialogs.find((d) => d.name === overflow.dialog).text, 'Gleitkommaüberlauf.');
+  answers.push(overflow);
   answers.push(call('tp_clearAll'));
   return { answers, pictures };
 }
