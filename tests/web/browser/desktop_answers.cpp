@@ -175,8 +175,8 @@ int main()
             commands::clearDiagrams(velocity, acceleration);
             answer = "{}";
         } else if (command == "clearAll") {
-            answer = tables(commands::clearAll(state, messages, velocity, acceleration)) + ",\"messages\":"
-                     + jsonList(messages.lines()) + "}";
+            const commands::BlankTables blank = commands::clearAll(state, messages, velocity, acceleration);
+            answer = tables(blank) + ",\"messages\":" + jsonList(messages.lines()) + "}";
         } else if (command == "display" && words.size() >= 2) {
             // The box text is the rest of the line, blanks and all.
             const std::size_t start = line.find(' ', line.find(' ') + 1);

@@ -178,6 +178,37 @@ class Page:
                     r.width * devicePixelRatio, r.height * devicePixelRatio];""", element_id)
 
 
+    def covering(self, element_id):
+        """The rectangles, in device pixels relative to the element, of the
+        controls stacked above it that overlap it (the axis letters over a
+        diagram)."""
+        names = [c["name"] for c in controls()]
+        later = names[names.index(element_id) + 1:] if element_id in names else []
+        return self.b.call("""
+            const box = document.getElementById(arguments[0]).getBoundingClientRect();
+            const ratio = devicePixelRatio;
+            const found = [];
+            for (const name of arguments[1]) {
+                let e = document.getElementById(name);
+                if (!e) continue;
+                e = e.closest('.unitbox') || e;
+                const r = e.getBoundingClientRect();
+                if (r.right <= box.left || r.left >= box.right || r.bottom <= box.top || r.top >= box.bottom)
+                    continue;
+                found.push([Math.floor((r.left - box.left) * ratio), Math.floor((r.top - box.top) * ratio),
+                            Math.ceil((r.right - box.left) * ratio), Math.ceil((r.bottom - box.top) * ratio)]);
+            }
+            return found;""", element_id, later)
+
+
+def masked(image, rects):
+    """A copy of `image` with the rectangles painted black."""
+    image = image.copy()
+    for rect in rects:
+        image.paste((0, 0, 0), tuple(rect))
+    return image
+
+
 def differing_pixels(a, b):
     """How many pixels differ between two equally large RGB images, and the
     first of them."""

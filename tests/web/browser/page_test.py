@@ -51,8 +51,11 @@ def check_bitmap(p, checks, desktop_image, element_id, what, screenshot=None):
     if screenshot is not None:
         left, top, width, height = p.screen_rect(element_id)
         box = tuple(round(v) for v in (left, top, left + width, top + height))
-        crop = screenshot.crop(box)
-        expected = desktop_image.resize(crop.size, Image.NEAREST)
+        # What lies over the bitmap on the desktop too (the axis letters) is
+        # left out.
+        covered = p.covering(element_id)
+        crop = page.masked(screenshot.crop(box), covered)
+        expected = page.masked(desktop_image.resize(crop.size, Image.NEAREST), covered)
         count, first = page.differing_pixels(crop, expected)
         checks.true(count == 0, f"{what}: {count} screen pixels differ from the desktop's, first {first}")
 

@@ -184,6 +184,19 @@ def check_info_window(p, checks):
                      [max(0, int((vw - state["width"]) / 2)), max(0, int((vh - state["height"]) / 2))],
                      f"info window opening {attempt + 1}: centred in the page")
         checks.equal(state["caption"], info["title"], "info window caption")
+        rects = p.b.call("""
+            const origin = document.getElementById('infoClient').getBoundingClientRect();
+            return arguments[0].map((name) => {
+                const e = document.getElementById(name);
+                if (!e) return null;
+                const r = e.getBoundingClientRect();
+                return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+            });""", [c["name"] for c in info["controls"]])
+        for control, rect in zip(info["controls"], rects):
+            expected = [control["x"], control["y"], control["width"], control["height"]]
+            compared = 4 if control["width"] > 0 and control["height"] > 0 else 2
+            if rect is None or any(abs(rect[i] - expected[i]) > 1 for i in range(compared)):
+                checks.equal(rect, expected, f"place of {control['name']} in the info window")
         text = next(c for c in info["controls"] if c["kind"] == "infoText")["caption"]
         checks.equal(state["text"], text, "info window text")
         # Dragged by its title bar, it moves with the mouse.
