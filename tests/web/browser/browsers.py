@@ -85,6 +85,14 @@ def wait_until(condition, what, seconds=WAIT_SECONDS):
         time.sleep(0.02)
 
 
+def eventually(condition, seconds=5):
+    """Whether `condition` comes true within `seconds`."""
+    try:
+        return bool(wait_until(condition, "a condition", seconds))
+    except TimeoutError:
+        return False
+
+
 class SiteServer:
     """Serves a folder on 127.0.0.1 at a free port and records every request
     path, so a test can see what the page fetched and when."""
@@ -178,6 +186,10 @@ class Engine:
     def wait_for(self, body, what, seconds=WAIT_SECONDS, *args):
         return wait_until(lambda: self.call(body, *args), what, seconds)
 
+    def settle(self):
+        """Waits until the page has drawn two more frames."""
+        self.call("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
     def click_at(self, x, y, button=0):
         """A mouse click at viewport point (x, y) in CSS pixels."""
         x, y = int(round(x)), int(round(y))
@@ -224,8 +236,10 @@ class _ClassicDriver(Engine):
         self.driver.get(url)
 
     def call(self, body, *args):
+        # A promise the body returns is awaited.
         text = self.driver.execute_script(
-            "return JSON.stringify((function() {" + body + "}).apply(null, arguments));", *args)
+            "return Promise.resolve((function() {" + body + "}).apply(null, arguments))"
+            ".then((value) => JSON.stringify(value));", *args)
         return None if text is None else json.loads(text)
 
     def actions(self, sequences):
@@ -405,7 +419,8 @@ class Firefox(Engine):
         self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
 
     def call(self, body, *args):
-        declaration = "function() { return JSON.stringify((function() {" + body + "}).apply(null, arguments)); }"
+        declaration = ("function() { return Promise.resolve((function() {" + body + "}).apply(null, arguments))"
+                       ".then((value) => JSON.stringify(value)); }")
         result = self.send("script.callFunction", {
             "functionDeclaration": declaration, "awaitPromise": True,
             "arguments": [_bidi_value(a) for a in args],

@@ -44,19 +44,28 @@ def check_places(p, checks, ratio):
             checks.equal([round(v, 2) for v in rect[:compared]], expected[:compared], what)
 
 
-def check_bitmap(p, checks, desktop_image, element_id, what, screenshot=None):
+def check_bitmap(p, checks, desktop_image, element_id, what, on_screen=False):
     seen = p.canvas(element_id)
     count, first = page.differing_pixels(seen, desktop_image)
     checks.true(count == 0, f"{what}: {count} canvas pixels differ from the desktop's, first {first}")
-    if screenshot is not None:
+    if on_screen:
         left, top, width, height = p.screen_rect(element_id)
         box = tuple(round(v) for v in (left, top, left + width, top + height))
         # What lies over the bitmap on the desktop too (the axis letters) is
         # left out.
         covered = p.covering(element_id)
-        crop = page.masked(screenshot.crop(box), covered)
-        expected = page.masked(desktop_image.resize(crop.size, Image.NEAREST), covered)
-        count, first = page.differing_pixels(crop, expected)
+        expected = page.masked(desktop_image.resize((box[2] - box[0], box[3] - box[1]), Image.NEAREST), covered)
+
+        # The screen may show the new picture a frame or two later.
+        difference = [None]
+
+        def alike():
+            p.b.settle()
+            difference[0] = page.differing_pixels(page.masked(p.b.screenshot().crop(box), covered), expected)
+            return difference[0][0] == 0
+
+        browsers.eventually(alike, 5)
+        count, first = difference[0]
         checks.true(count == 0, f"{what}: {count} screen pixels differ from the desktop's, first {first}")
 
 
@@ -155,10 +164,9 @@ class Exercise:
 
     def check_diagrams(self, desktop, what):
         bitmaps = desktop.bitmaps()
-        screenshot = self.p.b.screenshot() if self.screenshots else None
         for index, kind in ((0, "velocity"), (1, "acceleration")):
             check_bitmap(self.p, self.checks, bitmaps[kind], self.diagrams[index], f"{what}: {kind} diagram",
-                         screenshot)
+                         self.screenshots)
 
 
 def check_backdrop(p, checks, ratio):

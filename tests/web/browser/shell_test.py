@@ -37,8 +37,16 @@ def dialog_state(b):
                 focus: document.activeElement && document.activeElement.id};""")
 
 
-def wait_closed(b):
-    b.wait_for("const d = document.getElementById('messageDialog'); return !d || !d.open", "the dialog to close")
+def closed(b):
+    return not b.call("const d = document.getElementById('messageDialog'); return !!d && d.open")
+
+
+def answer_dialog(b, checks, key, what):
+    """Answers the open dialog by `key`; when that fails, it is closed
+    behind the user's back so that the next check starts afresh."""
+    b.keys(key)
+    if not checks.true(browsers.eventually(lambda: closed(b)), f"{what}: {key!r} did not close the dialog"):
+        b.call("document.getElementById('messageDialog').close()")
 
 
 def dialog_of(name):
@@ -67,7 +75,10 @@ def check_modal(p, checks, expected_caption, expected_text, dialog, what):
         return [r.left + r.width / 2, r.top + r.height / 2];""", p.buttons["draw"]))
     b.keys("7")
     checks.equal(p.shown(), before, f"{what}: the window took input while the dialog was open")
-    checks.true(dialog_state(b) is not None, f"{what}: a click outside closed the dialog")
+    after = dialog_state(b)
+    checks.true(after is not None, f"{what}: a click outside closed the dialog")
+    checks.equal(after and after["focus"], f"messageDialogButton-{dialog['default']}",
+                 f"{what}: the focused button after a click outside the dialog")
 
 
 def check_help_popups(p, checks):
@@ -85,22 +96,21 @@ def check_help_popups(p, checks):
                 b.key_chord(browsers.SHIFT, F10)
             else:
                 p.b.click(control, button=2)
-            checks.true(browsers.wait_until(lambda: visible(p.b, popup["name"]), f"{what} to open", 5),
-                        f"{what}: did not open")
+            if not checks.true(browsers.eventually(lambda: visible(p.b, popup["name"])), f"{what}: did not open"):
+                continue
             checks.equal(p.shown(), before, f"{what}: opening the popup changed the window")
             item = p.b.call("const i = document.querySelector('#' + arguments[0] + ' .helpItem');"
                             "return i && [i.id, i.textContent]", popup["name"])
             checks.equal(item and item[1], popup["item"], f"{what}: item")
             p.b.click(item[0])
             check_modal(p, checks, title, popup["text"], help_dialog, what)
-            p.b.keys(browsers.ENTER)
-            wait_closed(p.b)
+            answer_dialog(p.b, checks, browsers.ENTER, what)
     # Escape closes a popup without a dialog.
     p.open()
     p.b.click(p.buttons["calculate"], button=2)
-    browsers.wait_until(lambda: visible(p.b, "calculateHelp"), "the popup to open", 5)
+    browsers.eventually(lambda: visible(p.b, "calculateHelp"))
     p.b.keys(browsers.ESCAPE)
-    browsers.wait_until(lambda: not visible(p.b, "calculateHelp"), "Escape to close the popup", 5)
+    checks.true(browsers.eventually(lambda: not visible(p.b, "calculateHelp")), "Escape did not close a popup")
     checks.equal(dialog_state(p.b), None, "Escape on a popup: a dialog opened")
 
 
@@ -117,7 +127,9 @@ def check_menus(p, checks):
             checks.true(caption is not None and entry["caption"] in caption,
                         f"menu entry {entry['name']}: {caption!r} lacks {entry['caption']!r}")
         p.b.keys(browsers.ESCAPE)
-        browsers.wait_until(lambda: not visible(p.b, menu + "List"), f"Escape to close {menu}", 5)
+        if not checks.true(browsers.eventually(lambda: not visible(p.b, menu + "List")),
+                           f"Escape did not close the menu {menu}"):
+            p.b.click(menu)
 
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
@@ -134,7 +146,8 @@ def check_menus(p, checks):
                                 ("clearDiagramsAction", "clearDiagrams"), ("drawAction", "draw"),
                                 ("clearAllAction", "clearAll")):
             p.b.click("fileMenu")
-            browsers.wait_until(lambda: visible(p.b, action), f"{action} to show", 5)
+            if not checks.true(browsers.eventually(lambda: visible(p.b, action)), f"menu entry {action} not shown"):
+                continue
             p.b.click(action)
             answer = desktop.calculate(table) if command == "calculate" else desktop.ask(command)
             shown = p.shown()
@@ -159,9 +172,9 @@ def check_backdrop_question(p, checks):
                     f"background question answered by {answer_by!r}")
         if answer_by == "no":
             p.b.click("messageDialogButton-no")
+            checks.true(browsers.eventually(lambda: closed(p.b)), "Nein did not close the question")
         else:
-            p.b.keys(answer_by)
-        wait_closed(p.b)
+            answer_dialog(p.b, checks, answer_by, f"background question, {answer_by!r}")
         checks.equal(visible(p.b, backdrop), expected_visible, f"backdrop after answering {answer_by!r}")
 
 
@@ -170,9 +183,10 @@ def check_info_window(p, checks):
     p.open()
     for attempt in range(2):
         p.b.click("infoMenu")
-        browsers.wait_until(lambda: visible(p.b, "openInfoWindowAction"), "the info menu", 5)
+        browsers.eventually(lambda: visible(p.b, "openInfoWindowAction"))
         p.b.click("openInfoWindowAction")
-        browsers.wait_until(lambda: visible(p.b, "infoWindow"), "the info window", 5)
+        if not checks.true(browsers.eventually(lambda: visible(p.b, "infoWindow")), "the info window did not open"):
+            return
         state = p.b.call("""
             const w = document.getElementById('infoWindow').getBoundingClientRect();
             return {left: w.left, top: w.top, width: w.width, height: w.height,
@@ -215,7 +229,7 @@ def check_info_window(p, checks):
     # Its close buttons hide it.
     for close in ("closeButton", "infoWindowClose"):
         p.b.click(close)
-        checks.true(browsers.wait_until(lambda: not visible(p.b, "infoWindow"), "the info window to hide", 5),
+        checks.true(browsers.eventually(lambda: not visible(p.b, "infoWindow")),
                     f"{close} did not hide the info window")
         p.b.click("infoMenu")
         p.b.click("openInfoWindowAction")
