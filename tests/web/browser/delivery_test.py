@@ -63,19 +63,24 @@ def check_exercise(p, checks, what):
 
 
 def requests(events):
-    return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"]
+    """The URLs the events asked for, leaving out data: URLs, which reach
+    nothing, and the browser's own chrome: pages."""
+    return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"
+            and not e["params"]["request"]["url"].startswith(("data:", "chrome:"))]
 
 
 def check_quiet_and_private(site, checks):
     with browsers.Chromium(log_network=True, width=1280, height=1200) as b:
         p = page.Page(b, site.url("index.html"))
+        b.network_events()
         p.open()
         loaded = requests(b.network_events())
         foreign = [u for u in loaded if not u.startswith(site.url())]
         checks.equal(foreign, [], "requests to another origin while loading")
         policy = b.call("""const m = document.querySelector('meta[http-equiv="Content-Security-Policy"]');
                            return m && m.content""")
-        checks.true(policy and "unsafe-inline" not in policy and "unsafe-eval" not in policy,
+        words = (policy or "").replace(";", " ").split()
+        checks.true(policy and "'unsafe-inline'" not in words and "'unsafe-eval'" not in words,
                     f"Content-Security-Policy {policy!r}")
         served = len(site.taken())
         use_everything(p)
@@ -87,16 +92,16 @@ def check_quiet_and_private(site, checks):
                 done({cookies: document.cookie, local: localStorage.length, session: sessionStorage.length,
                       databases: dbs.map((d) => d.name)}));""")
         checks.equal(stored, {"cookies": "", "local": 0, "session": 0, "databases": []}, "what the page stored")
-        # Scripts the policy forbids do not run.
-        blocked = b.call("""
+        # An inline script, which the policy forbids, does not run. (Whether
+        # eval runs cannot be seen from here: the driver's own scripts pass
+        # the policy.)
+        ran = b.call("""
             window.inlineRan = false;
             const s = document.createElement('script');
             s.textContent = 'window.inlineRan = true';
             document.head.appendChild(s);
-            let evaluated = true;
-            try { new Function('return 1')(); } catch (e) { evaluated = false; }
-            return [window.inlineRan, evaluated];""")
-        checks.equal(blocked, [False, False], "inline script and eval under the page's policy")
+            return window.inlineRan;""")
+        checks.equal(ran, False, "an inline script under the page's policy")
 
 
 def check_offline(site, checks):
@@ -124,6 +129,7 @@ def check_offline(site, checks):
 def check_one_file(checks):
     with browsers.Chromium(log_network=True, width=1280, height=1200) as b:
         p = page.Page(b, "file://" + page.ONE_FILE)
+        b.network_events()
         p.open()
         check_exercise(p, checks, "tachoplan.html from file://")
         outside = [u for u in requests(b.network_events()) if not u.startswith(("file:", "data:", "blob:"))]

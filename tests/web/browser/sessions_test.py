@@ -110,7 +110,9 @@ def main():
         for number in range(first, first + count):
             listing = subprocess.run([program, "--list", str(number)], capture_output=True, text=True,
                                      check=True).stdout
-            for n, click in enumerate(clicks(listing)):
+            played = clicks(listing)
+            checks.true(played, f"session {number}: no click in its listing")
+            for n, click in enumerate(played):
                 what = f"session {number}, click {n + 1}"
                 with checks.step(what):
                     seen = b.driver.execute_async_script(
