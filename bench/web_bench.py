@@ -31,6 +31,7 @@ READY_FRAME = """
 new MutationObserver((changes, observer) => {
     if (document.documentElement && document.documentElement.dataset.ready === '1') {
         observer.disconnect();
+        window.benchReady = performance.now();
         requestAnimationFrame(() => {
             const channel = new MessageChannel();
             channel.port1.onmessage = () => { window.benchInteractive = performance.now(); };
@@ -69,11 +70,15 @@ def chromium():
     return b
 
 
-def navigation(b, url, runs):
+def navigation(b, url, runs, ready=None):
+    """Times to the first interactive frame; `ready`, when given, receives
+    the times at which the page said it was ready."""
     times = []
     for _ in range(runs):
         b.navigate(url)
         times.append(b.wait_for("return window.benchInteractive", "the first interactive frame"))
+        if ready is not None:
+            ready.append(b.call("return window.benchReady"))
     return times
 
 
@@ -101,6 +106,7 @@ def main():
 
     files = sorted(os.path.join(d, f) for d, _, names in os.walk(site) for f in names)
     total = sum(gzip_size(f) for f in files)
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
     print(f"site, {len(files)} files: {sum(os.path.getsize(f) for f in files) / 1024:.0f} KiB, "
           f"gzip -9 {total / 1024:.0f} KiB")
     for f in files:
@@ -116,7 +122,9 @@ def main():
         print(f"site, first visit (new profile): {ms(first)}")
         with chromium() as b:
             navigation(b, server.url("index.html"), 2)
-            print(f"site, later visits: {ms(navigation(b, server.url('index.html'), runs))}")
+            ready = []
+            later = navigation(b, server.url("index.html"), runs, ready)
+            print(f"site, later visits: {ms(later)}; the page ready after {ms(ready)}")
 
             for field, text in FIVE_PHASES:
                 b.call("document.getElementById(arguments[0]).value = arguments[1]", field, text)
@@ -141,8 +149,10 @@ def main():
             opened += navigation(b, "file://" + os.path.abspath(one), 1)
     with chromium() as b:
         navigation(b, "file://" + os.path.abspath(one), 2)
-        later = navigation(b, "file://" + os.path.abspath(one), runs)
-    print(f"tachoplan.html from file://, first opening: {ms(opened)}; later openings: {ms(later)}")
+        ready = []
+        later = navigation(b, "file://" + os.path.abspath(one), runs, ready)
+    print(f"tachoplan.html from file://, first opening: {ms(opened)}; later openings: {ms(later)}; "
+          f"the page ready after {ms(ready)}")
     return 0
 
 
