@@ -105,6 +105,19 @@ def check_help_popups(p, checks):
             p.b.click(item[0])
             check_modal(p, checks, title, popup["text"], help_dialog, what)
             answer_dialog(p.b, checks, browsers.ENTER, what)
+    # A finger held on a button opens its popup where a mouse uses the right
+    # button, and does not click it.
+    p.open()
+    before = p.shown()
+    x, y = p.b.element_centre(p.buttons["draw"])
+    p.b.actions([{"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}, "actions": [
+        {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 700},
+        {"type": "pointerUp", "button": 0}]}])
+    checks.true(browsers.eventually(lambda: visible(p.b, "drawHelp")), "a long press did not open the popup")
+    checks.equal(p.shown(), before, "a long press on Diagramme changed the window")
+    p.b.keys(browsers.ESCAPE)
+
     # Escape closes a popup without a dialog.
     p.open()
     p.b.click(p.buttons["calculate"], button=2)
