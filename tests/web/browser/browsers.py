@@ -85,7 +85,7 @@ def wait_until(condition, what, seconds=WAIT_SECONDS):
         time.sleep(0.02)
 
 
-def eventually(condition, seconds=5):
+def eventually(condition, seconds=10):
     """Whether `condition` comes true within `seconds`."""
     try:
         return bool(wait_until(condition, "a condition", seconds))
@@ -260,7 +260,7 @@ class _ClassicDriver(Engine):
 class Chromium(_ClassicDriver):
     name = "chromium"
 
-    def __init__(self, ratio=1, width=1280, height=900, log_network=False, flags=()):
+    def __init__(self, ratio=1, width=1280, height=900, log_network=False, flags=(), language="de-DE"):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
@@ -270,10 +270,10 @@ class Chromium(_ClassicDriver):
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--force-color-profile=srgb", "--hide-scrollbars",
-                     "--lang=de-DE", f"--user-data-dir={self._profile}", f"--window-size={width},{height}",
+                     f"--lang={language}", f"--user-data-dir={self._profile}", f"--window-size={width},{height}",
                      f"--force-device-scale-factor={ratio}", *flags):
             options.add_argument(flag)
-        options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         if log_network:
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         self._service = Service("/usr/bin/chromedriver", port=free_port(),

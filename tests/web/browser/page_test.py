@@ -198,6 +198,15 @@ def main():
                     for name, steps in chosen if ratio == 1 else chosen[:examples.IN_EVERY_ENGINE]:
                         with checks.step(f"{name} at ratio {ratio}"):
                             exercise.run(name, steps)
+        if engine == "chromium":
+            # An English browser: its separators, as the desktop on an English
+            # system.
+            with checks.step("chromium in English"):
+                with browsers.Chromium(width=WIDTH, height=HEIGHT, language="en-US") as b:
+                    exercise = Exercise(page.Page(b, site.url("index.html")), checks, 1, screenshots=False)
+                    for name, steps in examples.IN_ENGLISH:
+                        with checks.step(f"{name} in English"):
+                            exercise.run(name + " (English)", steps)
     return checks.report()
 
 
