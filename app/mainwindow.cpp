@@ -12,7 +12,6 @@
 #include "infowindow.h"
 #include "plots.h"
 #include "qtext.h"
-#include "texts.h"
 #include "windowplacement.h"
 #include "windowfont.h"
 
@@ -42,14 +41,14 @@ struct InputTableTexts {
                     const std::array<QComboBox *, motion::kInputFieldCount> &unitBoxes,
                     const std::array<QCheckBox *, motion::kPointCount> &phaseSwitches)
     {
-        for (int i = 0; i < motion::kInputFieldCount; ++i) {
-            fieldTexts[i] = fields[i]->text().toStdString();
-            unitTexts[i] = unitBoxes[i]->currentText().toStdString();
-            table.fields[i] = fieldTexts[i];
-            table.units[i] = unitTexts[i];
+        for (int field = 0; field < motion::kInputFieldCount; ++field) {
+            fieldTexts[field] = fields[field]->text().toStdString();
+            unitTexts[field] = unitBoxes[field]->currentText().toStdString();
+            table.fields[field] = fieldTexts[field];
+            table.units[field] = unitTexts[field];
         }
-        for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-            table.ticks[k] = phaseSwitches[k]->isChecked();
+        for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+            table.ticks[phase] = phaseSwitches[phase]->isChecked();
     }
 
     // The views point into the storage.
@@ -142,21 +141,21 @@ void MainWindow::showDiagram(ImageView *image, const std::string &description)
 void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
 {
     const QColor windowColour = QApplication::palette(m_inputFields[0]).color(QPalette::Base);
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        if (readings[i] == motion::FieldReading::Number) {
-            setFieldColour(m_inputFields[i], windowColour);
-            describeFieldReading(m_inputFields[i], false);
-        } else if (readings[i] == motion::FieldReading::Malformed) {
-            setFieldColour(m_inputFields[i], kMalformedFieldColour);
-            describeFieldReading(m_inputFields[i], true);
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        if (readings[field] == motion::FieldReading::Number) {
+            setFieldColour(m_inputFields[field], windowColour);
+            describeFieldReading(m_inputFields[field], false);
+        } else if (readings[field] == motion::FieldReading::Malformed) {
+            setFieldColour(m_inputFields[field], kMalformedFieldColour);
+            describeFieldReading(m_inputFields[field], true);
         }
     }
 }
 
 void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
 {
-    for (int i = 0; i < motion::kValueLabelCount; ++i)
-        setTextAndFit(m_valueLabels[i], qs(texts[i]));
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
+        setTextAndFit(m_valueLabels[cell], qs(texts[cell]));
 }
 
 void MainWindow::showMessages()
@@ -169,15 +168,15 @@ void MainWindow::showMessages()
 
 void MainWindow::showTables(const commands::BlankTables &tables)
 {
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        m_phaseSwitches[k]->setChecked(tables.ticks[k]);
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+        m_phaseSwitches[phase]->setChecked(tables.ticks[phase]);
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
         // Emptied like a user would, so that Undo brings the text back after
         // "Alles Löschen".
-        if (tables.fields[i].empty())
-            m_inputFields[i]->clear();
+        if (tables.fields[field].empty())
+            m_inputFields[field]->clear();
         else
-            m_inputFields[i]->setText(qs(tables.fields[i]));
+            m_inputFields[field]->setText(qs(tables.fields[field]));
     }
     showValueTable(tables.valueTable);
 }

@@ -12,7 +12,6 @@
 #include "layout.h"
 #include "qtext.h"
 #include "unitbox.h"
-#include "widgetnames.h"
 #include "windowfont.h"
 
 #include <QCheckBox>
@@ -140,7 +139,7 @@ void MainWindow::createControls()
 {
     const layout::Window &table = layout::mainWindow();
     auto *content = new QWidget;
-    content->setObjectName(QLatin1String(widgetname::kClientContent));
+    content->setObjectName(qs(table.clientContent));
     content->setFixedSize(table.contentWidth, table.contentHeight);
 
     // The table lists the controls in stacking order, so creating them in its
@@ -163,7 +162,7 @@ void MainWindow::createControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     m_clientArea = new QScrollArea;
-    m_clientArea->setObjectName(QLatin1String(widgetname::kClientArea));
+    m_clientArea->setObjectName(qs(table.clientArea));
     m_clientArea->setFrameShape(QFrame::NoFrame);
     m_clientArea->setFocusPolicy(Qt::NoFocus);
     m_clientArea->setBackgroundRole(QPalette::Window);

@@ -9,7 +9,6 @@
 #include "imageview.h"
 #include "infowindow.h"
 #include "qtext.h"
-#include "widgetnames.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -20,7 +19,7 @@
 void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QLatin1String(widgetname::kMenuBar));
+    bar->setObjectName(qs(layout::mainWindow().menuBar));
 
     const auto addCommand = [this](QWidget *menu, const layout::MenuItem &item) {
         auto *action = new QAction(qs(item.caption), menu);

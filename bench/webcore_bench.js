@@ -3,8 +3,8 @@
 
 // The WebAssembly core under node, called as the page calls it: "Berechnen"
 // (the controls' state as JSON in, the answer parsed) and "Diagramme" (the
-// command, its answer, and both bitmaps copied out as RGBA), each the median
-// of five rounds; and the size of the module's script and wasm after gzip.
+// command, its answer parsed, and both bitmaps copied out as RGBA); and the
+// size of the module's script and wasm after gzip.
 //
 //   scripts/web-core.sh && node --no-experimental-fetch bench/webcore_bench.js [build-web/core/web]
 'use strict';
@@ -16,7 +16,8 @@ const zlib = require('zlib');
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
 const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
 
-// Five ticked phases in mixed units, as a student would type them.
+// Five ticked phases in mixed units, as a student would type them (the
+// input of bench/calculation_bench.cpp).
 const input = JSON.stringify({
   fields: ['0', '10', '0,02', '30', '40,5', '1E2', '0', '100', '0,3', '450', '500', '500,25', '3,6'],
   units: ['s', 's', 'h', 's', 's', 's', 'm', 'm', 'km', 'm', 'm', 'm', 'km/h'],
@@ -25,20 +26,32 @@ const input = JSON.stringify({
   group: '.',
 });
 const separators = JSON.stringify({ decimal: ',', group: '.' });
+// Five phases that all draw: up to 20 m/s, steady, down to 10 m/s, to rest,
+// at rest (the motion of bench/diagrams_bench.cpp).
+const drawable = JSON.stringify({
+  fields: ['0', '10', '20', '30', '40', '50', '0', '100', '300', '450', '500', '500', '0'],
+  units: ['s', 's', 's', 's', 's', 's', 'm', 'm', 'm', 'm', 'm', 'm', 'm/s'],
+  ticks: [true, true, true, true, true],
+  decimal: ',',
+  group: '.',
+});
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// Microseconds per call: the median of five rounds of `calls` calls.
+// Microseconds of CPU time per call, as the native benchmarks give theirs
+// (the machine is shared, so wall time says more about the other builds):
+// the median of five rounds of `calls` calls.
 function time(calls, run) {
   for (let i = 0; i < calls; ++i) run();
   const rounds = [];
   for (let round = 0; round < 5; ++round) {
-    const start = process.hrtime.bigint();
+    const start = process.cpuUsage();
     for (let i = 0; i < calls; ++i) run();
-    rounds.push(Number(process.hrtime.bigint() - start) / 1000 / calls);
+    const used = process.cpuUsage(start);
+    rounds.push((used.user + used.system) / calls);
   }
   return median(rounds);
 }
@@ -56,22 +69,23 @@ createTachoplanCore().then((core) => {
     const answer = JSON.parse(calculate(input));
     if (!answer.valueTable) throw new Error('the exercise did not fill the value table');
   });
+  if (!JSON.parse(calculate(drawable)).valueTable) throw new Error('the motion was not computed');
+  // Each bitmap copied once out of the module's memory, as putImageData
+  // copies it into the canvas.
+  const canvases = [0, 1].map((which) => new Uint8ClampedArray(width(which) * height(which) * 4));
   const diagramme = time(1000, () => {
     const answer = JSON.parse(draw(separators));
     if (!answer.drawn) throw new Error('nothing drawn');
-    for (const which of [0, 1]) {
-      const bytes = width(which) * height(which) * 4;
-      const at = pixels(which);
-      new Uint8ClampedArray(core.HEAPU8.buffer, at, bytes).slice();
-    }
+    for (const which of [0, 1])
+      canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, pixels(which), canvases[which].length));
   });
 
   const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
   const script = gzip('tachoplan-core.js');
   const wasm = gzip('tachoplan-core.wasm');
   const single = gzip('tachoplan-core-single.js');
-  console.log(`Berechnen: ${berechnen.toFixed(1)} µs per call (target 20 µs)`);
-  console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms per call, both bitmaps copied out (target 0.5 ms)`);
+  console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs)`);
+  console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms)`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
               `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB); one-file script ${(single / 1024).toFixed(1)} KB`);
 });

@@ -4,7 +4,9 @@
 #include "commands.h"
 
 #include "backdrop.h"
+#include "commandtexts.h"
 #include "displayunits.h"
+#include "kinematics.h"
 #include "reset.h"
 
 namespace commands {
@@ -30,10 +32,37 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
     return result;
 }
 
+namespace {
+
+// Whether "Diagramme" draws: only after an error-free calculation in which
+// phase 1 was computed. When nothing was computed it adds, once, the hint why
+// nothing can be drawn; while the message box holds a message it does nothing.
+bool mayDrawDiagrams(const motion::MotionState &state, motion::MessageList &messages)
+{
+    // Every message text is non-empty, so an empty line 0 means that the
+    // last calculation reported nothing.
+    if (!messages.line(0).empty())
+        return false;
+    if (state.phaseReady[motion::kFirstPhase])
+        return true;
+    bool hintShown = false;
+    for (int i = 1; i <= messages.messageCount(); ++i) {
+        if (messages.line(i) == text::kNothingComputed2)
+            hintShown = true;
+    }
+    if (!hintShown) {
+        messages.add(text::kNothingComputed1);
+        messages.add(text::kNothingComputed2);
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
                                                     diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
 {
-    if (!diagrams::mayDrawDiagrams(state, messages))
+    if (!mayDrawDiagrams(state, messages))
         return std::nullopt;
     return diagrams::drawDiagrams(state, velocity, acceleration);
 }
@@ -72,18 +101,18 @@ BlankTables openWindow(motion::MotionState &state, diagrams::Canvas &velocity, d
 BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, diagrams::Canvas &velocity,
                      diagrams::Canvas &acceleration)
 {
-    motion::startMessages(state, messages);
+    messages.clear();
     clearDiagrams(velocity, acceleration);
     motion::resetValues(state);
     return blankTables();
 }
 
-std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,
+std::string changeDisplayUnit(const motion::MotionState &state, int cell, std::string_view boxText,
                               const motion::Separators &separators)
 {
-    const motion::ValueCell cell = motion::kValueCells[label];
-    return motion::displayUnitText(*motion::displayQuantity(cell.row), boxText, motion::cellValue(state, cell),
-                                   separators);
+    const motion::ValueCell valueCell = motion::kValueCells[cell];
+    return motion::displayUnitText(*motion::displayQuantity(valueCell.row), boxText,
+                                   motion::cellValue(state, valueCell), separators);
 }
 
 std::array<int, motion::kLastPhase> coupledUnitFields(int startField)

@@ -10,12 +10,13 @@
 
 #include "canvas.h"
 #include "inputreading.h"
-#include "kinematics.h"
 #include "messagelist.h"
 #include "motionstate.h"
 #include "phasechecks.h"
 #include "plots.h"
 #include "separators.h"
+#include "unitconversion.h"
+#include "valuetable.h"
 
 #include <array>
 #include <optional>
@@ -80,9 +81,9 @@ BlankTables clearAll(motion::MotionState &state, motion::MessageList &messages, 
                      diagrams::Canvas &acceleration);
 
 // A display unit box of the value table changed its text to `boxText`: the
-// new text of value label `label` (an index into motion::kValueCells whose
-// row has a display box). Nothing is recomputed.
-std::string changeDisplayUnit(const motion::MotionState &state, int label, std::string_view boxText,
+// new label text of value cell `cell` (an index into motion::kValueCells
+// whose row has a display box). Nothing is recomputed.
+std::string changeDisplayUnit(const motion::MotionState &state, int cell, std::string_view boxText,
                               const motion::Separators &separators);
 
 // The start time's or start distance's unit box (`startField`, the index of

@@ -133,6 +133,9 @@ Window makeMainWindow()
     window.contentHeight = 934;
     window.contentTop = 10;
     window.scrollStep = 8;
+    window.clientArea = name::kClientArea;
+    window.clientContent = name::kClientContent;
+    window.menuBar = name::kMenuBar;
     std::vector<Control> &controls = window.controls;
 
     // Creation order is stacking order: the backdrop beneath everything, then
@@ -144,11 +147,11 @@ Window makeMainWindow()
         const char *accessibleName;
     } diagramRows[] = {{name::kVelocityDiagram, 430, kVelocityName},
                        {name::kAccelerationDiagram, 694, kAccelerationName}};
-    for (int i = 0; i < 2; ++i) {
-        Control diagram = sized(Kind::Diagram, diagramRows[i].name,
-                                {4, diagramRows[i].y, diagrams::kDiagramWidth, diagrams::kDiagramHeight});
-        diagram.accessibleName = diagramRows[i].accessibleName;
-        diagram.index = i;
+    for (int which = 0; which < 2; ++which) {
+        Control diagram = sized(Kind::Diagram, diagramRows[which].name,
+                                {4, diagramRows[which].y, diagrams::kDiagramWidth, diagrams::kDiagramHeight});
+        diagram.accessibleName = diagramRows[which].accessibleName;
+        diagram.index = which;
         controls.push_back(diagram);
     }
 
@@ -163,75 +166,75 @@ Window makeMainWindow()
     controls.push_back(label("velocityAxisLetter", 16, 430, kVelocityAxisLetter, kBold, false));
     controls.push_back(label("accelerationAxisLetter", 16, 694, kAccelerationAxisLetter, kBold, false));
 
-    for (int c = 0; c < kColumnCount; ++c) {
-        controls.push_back(label("inputHeader" + std::to_string(c), kFieldX[c], kInputHeaderY,
-                                 c == 0 ? kStartColumn : kEndColumn, kColumnHeaderFont));
-        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
-            controls.push_back(label(cellName(motion::inputCell(inputFieldAt(c, row)), "Letter"), kLetterX[c],
+    for (int column = 0; column < kColumnCount; ++column) {
+        controls.push_back(label("inputHeader" + std::to_string(column), kFieldX[column], kInputHeaderY,
+                                 column == 0 ? kStartColumn : kEndColumn, kColumnHeaderFont));
+        for (int row = 0; row < 3 && inputFieldAt(column, row) >= 0; ++row)
+            controls.push_back(label(cellName(motion::inputCell(inputFieldAt(column, row)), "Letter"), kLetterX[column],
                                      kInputRowY[row], kRowLetter[row], kInputLetterFont));
 
         for (int line = 0; line < 4; ++line) {
-            const int x = line < 2 ? kLetterX[c] : kDisplayBoxX[c];
-            controls.push_back(label("valueHeader" + std::to_string(c) + "Line" + std::to_string(line + 1), x,
+            const int x = line < 2 ? kLetterX[column] : kDisplayBoxX[column];
+            controls.push_back(label("valueHeader" + std::to_string(column) + "Line" + std::to_string(line + 1), x,
                                      kValueHeaderY[line % 2], kValueHeader[line], kColumnHeaderFont));
         }
-        for (int i = 0; i < motion::kValueLabelCount; ++i) {
-            const motion::ValueCell cell = motion::kValueCells[i];
-            if (cell.point != c)
+        for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+            const motion::ValueCell at = motion::kValueCells[cell];
+            if (at.point != column)
                 continue;
-            const int row = static_cast<int>(cell.row);
+            const int row = static_cast<int>(at.row);
             // Its text is the value the commands write; its name stays its
             // text, and the description says what it shows.
-            Control value = label(valueLabelName(i), kFieldX[c], kValueRowY[row], {}, kValueTableFont);
+            Control value = label(valueLabelName(cell), kFieldX[column], kValueRowY[row], {}, kValueTableFont);
             value.kind = Kind::ValueLabel;
-            value.accessibleDescription = joined(kComputed[row], valueName(cell, false));
-            value.index = i;
+            value.accessibleDescription = joined(kComputed[row], valueName(at, false));
+            value.index = cell;
             controls.push_back(value);
-            controls.push_back(label(cellName(cell, "ValueLetter"), kLetterX[c], kValueRowY[row], kRowLetter[row],
+            controls.push_back(label(cellName(at, "ValueLetter"), kLetterX[column], kValueRowY[row], kRowLetter[row],
                                      kValueTableFont));
         }
     }
 
-    for (int c = 0; c < kColumnCount; ++c) {
-        if (c >= motion::kFirstPhase) {
-            Control phaseSwitch = sized(Kind::PhaseSwitch, phaseSwitchName(c),
-                                        {kPhaseSwitchX[c], kPhaseSwitchY, kPhaseSwitchWidth, kPhaseSwitchHeight});
-            phaseSwitch.caption = phaseCaption(c);
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (column >= motion::kFirstPhase) {
+            Control phaseSwitch = sized(Kind::PhaseSwitch, phaseSwitchName(column),
+                                        {kPhaseSwitchX[column], kPhaseSwitchY, kPhaseSwitchWidth, kPhaseSwitchHeight});
+            phaseSwitch.caption = phaseCaption(column);
             phaseSwitch.font = kPhaseSwitchFont;
             // Like the labels, a small box of the window colour on the
             // backdrop, so the caption reads under any palette.
             phaseSwitch.opaque = true;
-            phaseSwitch.accessibleName = phaseCaption(c) + ' ' + kSwitchOn;
-            phaseSwitch.helpPopup = c == motion::kFirstPhase ? name::kFirstPhaseHelp : name::kLaterPhaseHelp;
-            phaseSwitch.index = c;
+            phaseSwitch.accessibleName = phaseCaption(column) + ' ' + kSwitchOn;
+            phaseSwitch.helpPopup = column == motion::kFirstPhase ? name::kFirstPhaseHelp : name::kLaterPhaseHelp;
+            phaseSwitch.index = column;
             controls.push_back(phaseSwitch);
         }
-        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row) {
-            const int field = inputFieldAt(c, row);
+        for (int row = 0; row < 3 && inputFieldAt(column, row) >= 0; ++row) {
+            const int field = inputFieldAt(column, row);
             const motion::ValueCell cell = motion::inputCell(field);
-            Control input =
-                sized(Kind::Field, inputFieldName(field), {kFieldX[c], kInputRowY[row], kFieldWidth, kFieldHeight});
+            Control input = sized(Kind::Field, inputFieldName(field),
+                                  {kFieldX[column], kInputRowY[row], kFieldWidth, kFieldHeight});
             input.accessibleName = valueName(cell, false);
             input.index = field;
             controls.push_back(input);
             Control unitBox = sized(Kind::UnitBox, inputUnitBoxName(field),
-                                    {kInputBoxX[c], kInputRowY[row], kUnitBoxWidth, kUnitBoxHeight});
+                                    {kInputBoxX[column], kInputRowY[row], kUnitBoxWidth, kUnitBoxHeight});
             unitBox.accessibleName = joined(kUnitBox, valueName(cell, true));
             unitBox.units = kRowQuantity[row];
             unitBox.index = field;
             controls.push_back(unitBox);
         }
-        for (int i = 0; i < motion::kValueLabelCount; ++i) {
-            const motion::ValueCell cell = motion::kValueCells[i];
-            const std::optional<motion::Quantity> quantity = motion::displayQuantity(cell.row);
-            if (cell.point != c || !quantity)
+        for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+            const motion::ValueCell at = motion::kValueCells[cell];
+            const std::optional<motion::Quantity> quantity = motion::displayQuantity(at.row);
+            if (at.point != column || !quantity)
                 continue;
-            Control box = sized(Kind::DisplayUnitBox, displayUnitBoxName(i),
-                                {kDisplayBoxX[c], kValueRowY[static_cast<int>(cell.row)], kUnitBoxWidth,
+            Control box = sized(Kind::DisplayUnitBox, displayUnitBoxName(cell),
+                                {kDisplayBoxX[column], kValueRowY[static_cast<int>(at.row)], kUnitBoxWidth,
                                  kUnitBoxHeight});
-            box.accessibleName = joined(kDisplayUnitBox, valueName(cell, true));
+            box.accessibleName = joined(kDisplayUnitBox, valueName(at, true));
             box.units = quantity;
-            box.index = i;
+            box.index = cell;
             controls.push_back(box);
         }
     }
@@ -254,18 +257,18 @@ Window makeMainWindow()
     // display unit boxes, the message box, "Diagramme" and "Diagramme
     // löschen".
     std::vector<std::string> tabOrder;
-    for (int c = 0; c < kColumnCount; ++c)
-        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
-            tabOrder.push_back(inputFieldName(inputFieldAt(c, row)));
-    for (int c = 0; c < kColumnCount; ++c)
-        for (int row = 0; row < 3 && inputFieldAt(c, row) >= 0; ++row)
-            tabOrder.push_back(inputUnitBoxName(inputFieldAt(c, row)));
+    for (int column = 0; column < kColumnCount; ++column)
+        for (int row = 0; row < 3 && inputFieldAt(column, row) >= 0; ++row)
+            tabOrder.push_back(inputFieldName(inputFieldAt(column, row)));
+    for (int column = 0; column < kColumnCount; ++column)
+        for (int row = 0; row < 3 && inputFieldAt(column, row) >= 0; ++row)
+            tabOrder.push_back(inputUnitBoxName(inputFieldAt(column, row)));
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
         tabOrder.push_back(phaseSwitchName(k));
     tabOrder.insert(tabOrder.end(), {name::kCalculateButton, name::kClearAllButton});
-    for (int i = 0; i < motion::kValueLabelCount; ++i)
-        if (motion::displayQuantity(motion::kValueCells[i].row))
-            tabOrder.push_back(displayUnitBoxName(i));
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
+        if (motion::displayQuantity(motion::kValueCells[cell].row))
+            tabOrder.push_back(displayUnitBoxName(cell));
     tabOrder.insert(tabOrder.end(), {name::kMessageBox, name::kDrawButton, name::kClearDiagramsButton});
     setTabOrder(window, tabOrder);
     return window;
@@ -546,6 +549,9 @@ void appendWindow(std::string &out, const Window &window)
     object.number("contentHeight", window.contentHeight);
     object.number("contentTop", window.contentTop);
     object.number("scrollStep", window.scrollStep);
+    object.string("clientArea", window.clientArea);
+    object.string("clientContent", window.clientContent);
+    object.string("menuBar", window.menuBar);
     appendFont(object.key("font"), kWindowFont);
     appendArray(object.key("controls"), window.controls, appendControl);
 }

@@ -165,6 +165,11 @@ struct Window {
     int contentTop = 0;
     // The scroll bars' arrow step.
     int scrollStep = 0;
+    // The object names of the scrolled view, of the content it scrolls and
+    // of the menu bar; empty for a window without them.
+    std::string clientArea;
+    std::string clientContent;
+    std::string menuBar;
     // Controls in creation order, which is also the stacking order: each
     // lies above the ones before it.
     std::vector<Control> controls;
@@ -228,7 +233,8 @@ inline constexpr char kBackdropQuestion[] = "backdropQuestion";
 inline constexpr char kOverflow[] = "overflow";
 } // namespace dialog
 
-// The whole table as one JSON object in UTF-8 (docs in layout-api.md).
+// The whole table as one JSON object in UTF-8; docs/layout-json.md describes
+// its format.
 std::string toJson();
 
 } // namespace layout

@@ -5,18 +5,8 @@
 
 #include <string_view>
 
-// The German texts of the diagrams: the hint that "Diagramme" gives when
-// nothing has been computed, and the pieces of the spoken descriptions.
+// The German texts of the diagrams: the pieces of the spoken descriptions.
 namespace diagrams::text {
-
-// The hint's two lines form one sentence.
-inline constexpr std::string_view kNothingComputed1 =
-    "Die Diagramme können nicht gezeichnet werden, da weder Geschwindigkeit noch Beschleunigung "
-    "berechnet wurde. Geben Sie mindestens die Werte für Zeit und Weg der ersten Phase ein und "
-    "klicken Sie";
-inline constexpr std::string_view kNothingComputed2 =
-    "anschließend auf den Button \"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste "
-    "Phase aktiviert ist.";
 
 // The descriptions: a heading, then the curve told piece by piece, e.g.
 // "Ende von Phase 2 bei 20,0000 s: 5,0000 m/s." or "Phase 2 von 10,0000 s bis

@@ -4,8 +4,6 @@
 #include "plots.h"
 
 #include "diagramframe.h"
-#include "diagramtexts.h"
-#include "messagelist.h"
 #include "scales.h"
 
 namespace diagrams {
@@ -217,27 +215,6 @@ DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
     const Coordinates at(state, state.accelerationScale, state.sortedAccelerations[kLastPhase]);
     return drawDiagram(state, at, state.accelerationScale, canvas,
                        {DiagramKind::Acceleration, state.acceleration[kFirstPhase], state.acceleration, true}, true);
-}
-
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &messages)
-{
-    // Every message text is non-empty, so an empty line 0 means that the
-    // last calculation reported nothing.
-    if (!messages.line(0).empty())
-        return false;
-    if (state.phaseReady[kFirstPhase])
-        return true;
-    bool hintShown = false;
-    for (int i = 1; i <= state.messageCount; ++i) {
-        if (messages.line(i) == text::kNothingComputed2)
-            hintShown = true;
-    }
-    if (!hintShown) {
-        messages.insert(state.messageCount, std::string(text::kNothingComputed1));
-        messages.insert(state.messageCount + 1, std::string(text::kNothingComputed2));
-        state.messageCount += 2;
-    }
-    return false;
 }
 
 DrawnDiagrams drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration)

@@ -9,10 +9,6 @@
 #include <optional>
 #include <vector>
 
-namespace motion {
-class MessageList;
-}
-
 namespace diagrams {
 
 enum class DiagramKind { Velocity, Acceleration };
@@ -75,11 +71,6 @@ void clearDiagram(Canvas &canvas);
 // that needs it; what was drawn stays.
 DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas);
 DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas);
-
-// Whether "Diagramme" draws: only after an error-free calculation in which
-// phase 1 was computed. When nothing was computed it adds, once, the hint why
-// nothing can be drawn; while the message box holds a message it does nothing.
-bool mayDrawDiagrams(motion::MotionState &state, motion::MessageList &messages);
 
 // Both diagrams from scratch: clear, time scale, v(t), a(t).
 DrawnDiagrams drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration);

@@ -27,8 +27,8 @@
 
 #include "commands.h"
 #include "backdrop.h"
+#include "commandtexts.h"
 #include "diagramframe.h"
-#include "diagramtexts.h"
 #include "numbertextcheck.h"
 #include "plots.h"
 #include "texts.h"
@@ -156,17 +156,17 @@ bool valueCellsComplete()
     return next == motion::kValueLabelCount;
 }
 
-// The value labels that have a display unit box, in the order of the boxes.
-std::array<int, kDisplayBoxCount> displayBoxLabels()
+// The value cells that have a display unit box, in the order of the boxes.
+std::array<int, kDisplayBoxCount> displayBoxCells()
 {
-    std::array<int, kDisplayBoxCount> labels{};
+    std::array<int, kDisplayBoxCount> cells{};
     int box = 0;
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        if (motion::displayQuantity(motion::kValueCells[i].row))
-            labels[box++] = i;
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        if (motion::displayQuantity(motion::kValueCells[cell].row))
+            cells[box++] = cell;
     }
     require(box == kDisplayBoxCount, "not eighteen display unit boxes");
-    return labels;
+    return cells;
 }
 
 bool zeroLabels(const motion::ValueTableTexts &labels)
@@ -244,7 +244,7 @@ void calculate(Window &w)
     }
 
     require(w.box.lineCount() <= kMaxMessagesPerCalculation, "more than eight messages from one calculation");
-    require(w.state.messageCount == w.box.lineCount(), "the message count differs from the lines of the calculation");
+    require(w.box.messageCount() == w.box.lineCount(), "the message count differs from the lines of the calculation");
     int previousRank = -1;
     for (const std::string &line : w.box.lines()) {
         const auto rank = messageRanks().find(line);
@@ -309,8 +309,8 @@ void drawDiagrams(Window &w)
     }
     // Nothing computed and nothing reported: the two lines of the hint on top.
     require(w.box.lineCount() == static_cast<int>(linesBefore.size()) + 2
-                && w.box.line(0) == diagrams::text::kNothingComputed1
-                && w.box.line(1) == diagrams::text::kNothingComputed2,
+                && w.box.line(0) == commands::text::kNothingComputed1
+                && w.box.line(1) == commands::text::kNothingComputed2,
             "the hint why nothing is drawn is not on top of the box");
 }
 
@@ -350,16 +350,16 @@ void clearAll(Window &w)
 // A display unit box of the value table changed its text.
 void showInDisplayUnit(Window &w, int box, std::string_view boxText)
 {
-    static const std::array<int, kDisplayBoxCount> labels = displayBoxLabels();
-    const int label = labels[box];
-    w.labels[label] = commands::changeDisplayUnit(w.state, label, boxText, w.separators);
+    static const std::array<int, kDisplayBoxCount> cells = displayBoxCells();
+    const int cell = cells[box];
+    w.labels[cell] = commands::changeDisplayUnit(w.state, cell, boxText, w.separators);
 
-    const motion::ValueCell cell = motion::kValueCells[label];
-    const Quantity quantity = *motion::displayQuantity(cell.row);
-    const double value = motion::cellValue(w.state, cell);
+    const motion::ValueCell valueCell = motion::kValueCells[cell];
+    const Quantity quantity = *motion::displayQuantity(valueCell.row);
+    const double value = motion::cellValue(w.state, valueCell);
     const motion::UnitNames names = motion::unitNames(quantity);
     const bool base = boxText == names.base;
-    requireLabel(w.labels[label], 4, base ? names.base : names.alternative, w.separators,
+    requireLabel(w.labels[cell], 4, base ? names.base : names.alternative, w.separators,
                  base ? value : motion::toAlternativeUnit(quantity, value));
 }
 
@@ -392,10 +392,10 @@ void checkWindow(const Window &w)
                                &st.acceleration, &st.sortedTimes, &st.sortedSpeeds, &st.sortedAccelerations})
         requireFinite(*values);
     requireFinite(std::array{st.enteredSpeed, st.timeScale, st.speedScale, st.accelerationScale});
-    require(st.messageCount == w.box.lineCount() - w.linesBeforeMessages,
+    require(w.box.messageCount() == w.box.lineCount() - w.linesBeforeMessages,
             "the message count differs from the number of messages");
     require(std::ranges::count(w.box.lines(), std::string()) <= w.linesBeforeMessages, "an empty message line");
-    require(std::ranges::count(w.box.lines(), diagrams::text::kNothingComputed2) <= 1,
+    require(std::ranges::count(w.box.lines(), commands::text::kNothingComputed2) <= 1,
             "the hint why nothing is drawn is repeated");
 }
 

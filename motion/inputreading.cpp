@@ -39,7 +39,7 @@ std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
 FieldReadings readInputs(MotionState &state, MessageList &messages, const InputTexts &texts,
                          const Separators &separators)
 {
-    startMessages(state, messages);
+    messages.clear();
 
     const auto targets = fieldTargets(state);
     FieldReadings readings{};
@@ -60,7 +60,7 @@ FieldReadings readInputs(MotionState &state, MessageList &messages, const InputT
             message = target.malformedMessage;
         }
         if (!message.empty())
-            addMessage(state, messages, message);
+            messages.add(message);
     }
     return readings;
 }

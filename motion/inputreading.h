@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "inputfields.h"
 #include "separators.h"
-#include "valuetable.h"
 
 #include <array>
 #include <string_view>
@@ -14,26 +14,7 @@ namespace motion {
 struct MotionState;
 class MessageList;
 
-// The thirteen input fields in the order they are read: the start time and
-// the five phase end times, the start distance and the five phase end
-// distances, the start speed.
-inline constexpr int kInputFieldCount = 13;
-inline constexpr int kStartTimeField = 0;
-inline constexpr int kStartDistanceField = 6;
-inline constexpr int kStartSpeedField = 12;
-constexpr int endTimeField(int phase) { return kStartTimeField + phase; }
-constexpr int endDistanceField(int phase) { return kStartDistanceField + phase; }
-
-// The value an input field takes.
-constexpr ValueCell inputCell(int field)
-{
-    if (field < kStartDistanceField)
-        return {field - kStartTimeField, ValueRow::Time};
-    if (field < kStartSpeedField)
-        return {field - kStartDistanceField, ValueRow::Distance};
-    return {0, ValueRow::Speed};
-}
-
+// The texts of the input fields, in reading order.
 using InputTexts = std::array<std::string_view, kInputFieldCount>;
 
 enum class FieldReading {

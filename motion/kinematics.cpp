@@ -3,7 +3,6 @@
 
 #include "kinematics.h"
 
-#include "numbertext.h"
 #include "storeresult.h"
 
 namespace motion {
@@ -26,24 +25,6 @@ Outcome computePhases(MotionState &state)
             return Outcome::Overflow;
     }
     return Outcome::Done;
-}
-
-ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators)
-{
-    ValueTableTexts texts;
-    for (int i = 0; i < kValueLabelCount; ++i) {
-        const ValueCell cell = kValueCells[i];
-        texts[i] = numberWithUnit(cellValue(state, cell), kValueTablePrecision, baseUnit(cell.row), separators);
-    }
-    return texts;
-}
-
-ValueTableTexts zeroValueTableTexts()
-{
-    ValueTableTexts texts;
-    for (int i = 0; i < kValueLabelCount; ++i)
-        texts[i] = zeroText(kValueCells[i].row);
-    return texts;
 }
 
 } // namespace motion

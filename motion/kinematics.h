@@ -3,12 +3,8 @@
 
 #pragma once
 
-#include "phasechecks.h"
-#include "separators.h"
-#include "valuetable.h"
-
-#include <array>
-#include <string>
+#include "motionstate.h"
+#include "outcome.h"
 
 namespace motion {
 
@@ -16,13 +12,5 @@ namespace motion {
 // that is not ready keeps its old values, and the next phase starts from the
 // speed it left behind.
 Outcome computePhases(MotionState &state);
-
-// The value table in the order of kValueCells, in base units.
-using ValueTableTexts = std::array<std::string, kValueLabelCount>;
-
-ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators);
-
-// The value table before the first calculation and after a reset.
-ValueTableTexts zeroValueTableTexts();
 
 } // namespace motion

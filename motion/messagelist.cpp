@@ -3,9 +3,13 @@
 
 #include "messagelist.h"
 
-#include "motionstate.h"
-
 namespace motion {
+
+void MessageList::add(std::string_view text)
+{
+    insert(m_messageCount, std::string(text));
+    ++m_messageCount;
+}
 
 void MessageList::insert(int position, std::string text)
 {
@@ -19,18 +23,6 @@ std::string_view MessageList::line(int position) const
     if (position < 0 || position >= lineCount())
         return {};
     return m_lines[static_cast<std::size_t>(position)];
-}
-
-void addMessage(MotionState &state, MessageList &messages, std::string_view text)
-{
-    messages.insert(state.messageCount, std::string(text));
-    ++state.messageCount;
-}
-
-void startMessages(MotionState &state, MessageList &messages)
-{
-    messages.clear();
-    state.messageCount = 0;
 }
 
 } // namespace motion

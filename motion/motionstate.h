@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 namespace motion {
 
@@ -39,10 +38,6 @@ struct MotionState {
     PointArray<double> distance{};
     PointArray<double> speed{};
     PointArray<double> acceleration{};
-
-    // Position of the next message line: the number of lines written since
-    // the message box was last emptied.
-    std::int32_t messageCount = 0;
 
     PointArray<bool> phaseReady{};
 

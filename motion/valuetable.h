@@ -4,11 +4,13 @@
 #pragma once
 
 #include "motionstate.h"
+#include "separators.h"
 #include "texts.h"
 #include "units.h"
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace motion {
@@ -39,6 +41,17 @@ inline constexpr std::array<ValueCell, kValueLabelCount> kValueCells = {{
     {4, ValueRow::Time}, {4, ValueRow::Distance}, {4, ValueRow::Speed}, {4, ValueRow::Accel},
     {5, ValueRow::Time}, {5, ValueRow::Distance}, {5, ValueRow::Speed}, {5, ValueRow::Accel},
 }};
+
+// The index into kValueCells of the value of `row` at `point`. The start
+// has no acceleration, so it takes the first three cells and every phase the
+// next four.
+constexpr int valueCellIndex(int point, ValueRow row)
+{
+    constexpr int startCells = 3;
+    constexpr int phaseCells = 4;
+    const int rowOffset = static_cast<int>(row);
+    return point == 0 ? rowOffset : startCells + (point - kFirstPhase) * phaseCells + rowOffset;
+}
 
 // The quantity a row's display unit box converts to; the acceleration row
 // has no box.
@@ -80,5 +93,14 @@ constexpr double cellValue(const MotionState &state, ValueCell cell)
     }
     return state.acceleration[cell.point];
 }
+
+// The label texts of the value table in the order of kValueCells.
+using ValueTableTexts = std::array<std::string, kValueLabelCount>;
+
+// Every value in its base unit, with the value table's precision.
+ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators);
+
+// The value table before the first calculation and after a reset.
+ValueTableTexts zeroValueTableTexts();
 
 } // namespace motion

@@ -32,7 +32,7 @@ LICENCES = [
 ]
 
 SITE_CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-            "font-src 'self'; img-src 'self' data:; connect-src 'self'; manifest-src 'self'; "
+            "font-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; "
             "worker-src 'self'; base-uri 'none'; form-action 'none'")
 
 
@@ -147,7 +147,7 @@ def build(core_dir, out):
     page_inline = inline_script(page_js)
     csp = ("default-src 'none'; script-src " + sha256_source(core_inline) + " " + sha256_source(page_inline)
            + " 'wasm-unsafe-eval'; style-src " + sha256_source(single_css)
-           + "; font-src data:; img-src data:; base-uri 'none'; form-action 'none'")
+           + "; font-src data:; base-uri 'none'; form-action 'none'")
     licence_texts = "".join(
         f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(path.read_text())}</pre></details>"
         for _, title, path in LICENCES)

@@ -44,7 +44,7 @@ struct Session {
     diagrams::Canvas acceleration{diagrams::kDiagramWidth, diagrams::kDiagramHeight};
     diagrams::Canvas backdrop{diagrams::kBackdropWidth, diagrams::kBackdropHeight};
     std::string answer;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint32_t> rgba;
 };
 
 Session &session()
@@ -68,21 +68,26 @@ public:
     JsonWriter &string(std::string_view text)
     {
         m_out += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
+        // Runs of characters that stand as they are go in at once.
+        std::size_t runStart = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x20 && byte != '"' && byte != '\\')
+                continue;
+            m_out.append(text, runStart, i - runStart);
+            runStart = i + 1;
+            if (byte == '"' || byte == '\\') {
                 m_out += '\\';
-                m_out += c;
-            } else if (c == '\n') {
+                m_out += static_cast<char>(byte);
+            } else if (byte == '\n') {
                 m_out += "\\n";
-            } else if (byte < 0x20) {
+            } else {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
                 m_out += escaped;
-            } else {
-                m_out += c;
             }
         }
+        m_out.append(text, runStart);
         m_out += '"';
         return *this;
     }
@@ -626,16 +631,14 @@ TACHOPLAN_EXPORT const std::uint8_t *tp_pixels(int which)
     const diagrams::Canvas *canvas = canvasOf(which);
     if (!canvas)
         return nullptr;
-    std::vector<std::uint8_t> &rgba = session().rgba;
-    rgba.resize(canvas->pixels().size() * 4);
-    std::uint8_t *out = rgba.data();
-    for (const std::uint32_t word : canvas->pixels()) {
-        *out++ = static_cast<std::uint8_t>(word >> 16);
-        *out++ = static_cast<std::uint8_t>(word >> 8);
-        *out++ = static_cast<std::uint8_t>(word);
-        *out++ = 0xFF;
-    }
-    return rgba.data();
+    // A stored word 0xFFRRGGBB becomes the bytes R, G, B, 255: on a
+    // little-endian machine, as WebAssembly is, the word 0xFFBBGGRR.
+    std::vector<std::uint32_t> &rgba = session().rgba;
+    rgba.resize(canvas->pixels().size());
+    std::uint32_t *out = rgba.data();
+    for (const std::uint32_t word : canvas->pixels())
+        *out++ = (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+    return reinterpret_cast<const std::uint8_t *>(rgba.data());
 }
 
 } // extern "C"

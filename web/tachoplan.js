@@ -145,8 +145,12 @@
       this.tabOrder = main.controls.filter((c) => c.tabOrder >= 0)
         .sort((a, b) => a.tabOrder - b.tabOrder).map((c) => this.controls.get(c.name));
       // The document's order is the Tab order; the places do not depend on it.
-      for (const node of this.tabOrder)
+      for (const node of this.tabOrder) {
         this.content.appendChild(node.closest(".unitbox") || node);
+        // A check box's caption, which draws its box, follows it.
+        if (node.caption)
+          node.after(node.caption);
+      }
       this.buildMenuBar();
       this.buildHelpPopups();
       this.buildInfoWindow();
@@ -214,10 +218,11 @@
         node = focusable = element("input", {id: name, type: "checkbox", className: "checkbox"}, parent);
         place(node, control, top);
         const caption = element("label", {for: name, className: "checkboxCaption", text: control.caption}, parent);
+        node.caption = caption;
         place(caption, control, top);
         setFont(caption, control.font);
-        if (!control.opaque)
-          caption.style.background = "transparent";
+        if (control.opaque)
+          node.style.backgroundColor = "var(--face)";
         this.switches[control.index] = node;
         break;
       }
@@ -528,7 +533,7 @@
     // context-menu key at the control's top left corner, and on a long
     // press of a finger where it lifts. It neither clicks nor toggles.
     attachHelp(control, menu, item) {
-      let keyboardAt = -1;
+      let keyboardAt = -Infinity;
       let pressTimer = 0;
       let pressed = false;
       let start = null;
@@ -673,6 +678,14 @@
       element("p", {id: "messageDialogText"}, body);
       element("div", {id: "messageDialogButtons", className: "buttons"}, dialog);
       close.addEventListener("click", () => dialog.close(dialog.escapeAnswer));
+      // Enter answers the default button wherever the focus is in the box;
+      // on a button, that button answers.
+      dialog.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" && event.target.localName !== "button") {
+          event.preventDefault();
+          dialog.close(dialog.defaultAnswer);
+        }
+      });
       dialog.addEventListener("cancel", (event) => {
         event.preventDefault();
         dialog.close(dialog.escapeAnswer);
@@ -700,6 +713,7 @@
           first = node;
       }
       dialog.escapeAnswer = spec.escape;
+      dialog.defaultAnswer = spec.default;
       dialog.returnValue = "";
       const focusBack = document.activeElement;
       return new Promise((resolve) => {
@@ -736,6 +750,24 @@
       this.listen(document, "keydown", (event) => {
         if (this.dialog.open)
           return;
+        // An open popup takes the keys, also where the mouse opened it and
+        // the focus stayed in the window.
+        const popup = this.popup;
+        if (popup && !popup.node.contains(event.target)) {
+          const items = [...popup.node.querySelectorAll('[role="menuitem"]')];
+          if (event.key === "Escape") {
+            event.preventDefault();
+            event.stopPropagation();
+            this.closePopup();
+            return;
+          }
+          if (items.length && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+            event.preventDefault();
+            event.stopPropagation();
+            items[event.key === "ArrowDown" ? 0 : items.length - 1].focus();
+            return;
+          }
+        }
         if (event.altKey && event.key === "F4") {
           event.preventDefault();
           this.run("close");
@@ -762,7 +794,8 @@
         canvas.width = width;
         canvas.height = height;
       }
-      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, at, width * height * 4).slice();
+      // putImageData copies the pixels before the core runs again.
+      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, at, width * height * 4);
       canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
     }
 
@@ -868,8 +901,9 @@
       if (result.valueTable)
         this.showValueTable(result.valueTable);
       this.showMessages(result.messages);
+      // A command that needs a box names it in the table.
       if (result.dialog)
-        this.showDialog(this.dialogs.get("overflow"), result.dialog.text);
+        this.showDialog(this.dialogs.get(result.dialog));
     }
 
     draw() {
@@ -948,6 +982,7 @@
     session.clientArea.scrollTop = session.top;
     session.tabOrder[0].focus();
     root.dataset.ready = "1";
+    performance.mark("tachoplan-ready");
   }
 
   // "Schließen": the program ends as far as a page can. Everything of the

@@ -199,7 +199,7 @@ TEST_F(Calculation, ResetReturnsToABlankExercise)
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(clearAllButton(), Qt::LeftButton);
         EXPECT_EQ(messageBox()->toPlainText(), "");
-        EXPECT_EQ(window->motionState().messageCount, 0);
+        EXPECT_EQ(window->messages().messageCount(), 0);
         for (QCheckBox *box : {phaseSwitch(1), phaseSwitch(3)})
             EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(field(kStartTimeField)->text(), "0");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "diagramtexts.h"
+#include "commandtexts.h"
 #include "imageview.h"
 #include "openwindow.h"
 #include "qtext.h"
@@ -66,11 +66,11 @@ TEST_F(DiagramButtons, DrawAfterBerechnenAndClearAgain)
 TEST_F(DiagramButtons, HintWhenNothingWasComputed)
 {
     const QString hint =
-        qs(diagrams::text::kNothingComputed1) + QLatin1Char('\n') + qs(diagrams::text::kNothingComputed2);
+        qs(commands::text::kNothingComputed1) + QLatin1Char('\n') + qs(commands::text::kNothingComputed2);
     click(drawButton());
     EXPECT_EQ(messageBox()->toPlainText(), hint + QLatin1Char('\n')) << "above the box's first empty line";
     click(drawButton());
-    EXPECT_EQ(window->motionState().messageCount, 2);
+    EXPECT_EQ(window->messages().messageCount(), 2);
 
     click(clearAllButton());
     click(drawButton());

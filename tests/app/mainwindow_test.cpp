@@ -74,7 +74,9 @@ TEST_F(OpenWindow, ShowsItsStartingContents)
     }
 
     const QList<QComboBox *> boxes = window->findChildren<QComboBox *>();
-    EXPECT_EQ(boxes.size(), 13 + 18);
+    // A unit box per input field, a display unit box per value cell but the
+    // five accelerations.
+    EXPECT_EQ(boxes.size(), motion::kInputFieldCount + motion::kValueLabelCount - motion::kLastPhase);
     for (QComboBox *box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_TRUE(box->isEditable());
@@ -193,7 +195,7 @@ TEST_F(OpenWindow, BerechnenReportsTheStartFields)
         type(field(kStartSpeedField), c.speed);
         clickBerechnen();
         EXPECT_EQ(memoLines(), c.lines);
-        EXPECT_EQ(window->motionState().messageCount, c.lines.size());
+        EXPECT_EQ(window->messages().messageCount(), c.lines.size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i]->palette().color(QPalette::Base), c.colours[i] == Red ? kRed : windowColour())
                 << "field " << i;

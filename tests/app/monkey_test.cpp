@@ -138,11 +138,11 @@ public:
         for (const std::string &line : box.lines())
             lines << QString::fromStdString(line);
         ASSERT_EQ(messageBox(*m_window)->toPlainText(), lines.join('\n')) << "the box shows its lines";
-        ASSERT_LE(state.messageCount, box.lineCount());
+        ASSERT_LE(box.messageCount(), box.lineCount());
         if (m_calculated) {
             // Reading, checks and computing write at most eight lines.
             ASSERT_LE(box.lineCount(), 8);
-            ASSERT_EQ(state.messageCount, box.lineCount());
+            ASSERT_EQ(box.messageCount(), box.lineCount());
             m_calculated = false;
         }
 

@@ -43,17 +43,6 @@ W *part(const QObject &window, const char *name)
     return part<W>(window, QLatin1String(name));
 }
 
-// The index into motion::kValueCells of the value at `point` in `row`.
-inline int valueCell(int point, motion::ValueRow row)
-{
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        if (motion::kValueCells[i].point == point && motion::kValueCells[i].row == row)
-            return i;
-    }
-    ADD_FAILURE() << "no value cell at point " << point;
-    return 0;
-}
-
 inline QLineEdit *inputField(const QObject &window, int field)
 {
     return part<QLineEdit>(window, widgetname::inputField(field));
@@ -68,11 +57,11 @@ inline QCheckBox *phaseSwitch(const QObject &window, int phase)
 }
 inline QLabel *valueLabel(const QObject &window, int point, motion::ValueRow row)
 {
-    return part<QLabel>(window, widgetname::valueLabel(valueCell(point, row)));
+    return part<QLabel>(window, widgetname::valueLabel(motion::valueCellIndex(point, row)));
 }
 inline QComboBox *displayUnitBox(const QObject &window, int point, motion::ValueRow row)
 {
-    return part<QComboBox>(window, widgetname::displayUnitBox(valueCell(point, row)));
+    return part<QComboBox>(window, widgetname::displayUnitBox(motion::valueCellIndex(point, row)));
 }
 inline QPushButton *calculateButton(const QObject &window)
 {

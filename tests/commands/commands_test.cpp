@@ -4,8 +4,8 @@
 #include "commands.h"
 
 #include "backdrop.h"
+#include "commandtexts.h"
 #include "diagramframe.h"
-#include "diagramtexts.h"
 #include "plots.h"
 #include "texts.h"
 
@@ -17,6 +17,8 @@
 
 using commands::Overflow;
 using motion::FieldReading;
+using motion::valueCellIndex;
+using motion::ValueRow;
 
 namespace {
 
@@ -34,37 +36,40 @@ commands::InputTable phaseOne()
 
 TEST(CommandBerechnen, StopsWhereTheChainStops)
 {
+    // A text that replaces the one phaseOne() gives a field or unit box.
+    struct Change {
+        int field;
+        const char *text;
+    };
     struct Case {
         const char *what;
-        int field; // changed from phaseOne(), or -1
-        const char *fieldText;
-        int unitField; // changed from phaseOne(), or -1
-        const char *unitText;
+        std::vector<Change> fields;
+        std::vector<Change> units;
         Overflow overflow;
         bool ready;          // phase 1
         const char *accel;   // its label, or nullptr when the table was not rewritten
         std::vector<std::string> messages;
     };
+    using motion::endDistanceField;
+    using motion::endTimeField;
     const Case cases[] = {
-        {"clean", -1, "", -1, "", Overflow::None, true, "2,0000 m/s²", {}},
-        {"malformed start distance", motion::kStartDistanceField, "x", -1, "", Overflow::None, false, "0,0000 m/s²",
+        {"clean", {}, {}, Overflow::None, true, "2,0000 m/s²", {}},
+        {"malformed start distance", {{motion::kStartDistanceField, "x"}}, {}, Overflow::None, false, "0,0000 m/s²",
          {std::string(motion::text::kMalformedStartDistance)}},
-        {"no time passed", motion::endTimeField(1), "0", -1, "", Overflow::None, false, "0,0000 m/s²",
+        {"no time passed", {{endTimeField(1), "0"}}, {}, Overflow::None, false, "0,0000 m/s²",
          {motion::text::noTimePassed(1)}},
-        {"overflow converting hours", motion::endTimeField(1), "1E305", motion::endTimeField(1), "h",
+        {"overflow converting hours", {{endTimeField(1), "1E305"}}, {{endTimeField(1), "h"}},
          Overflow::NormalizeUnits, false, nullptr, {}},
-        {"overflow of the acceleration", motion::endDistanceField(1), "1E300", -1, "", Overflow::ComputePhases, true,
-         nullptr, {}},
+        {"overflow of the acceleration", {{endTimeField(1), "1E-200"}, {endDistanceField(1), "1E300"}}, {},
+         Overflow::ComputePhases, true, nullptr, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         commands::InputTable input = phaseOne();
-        if (c.field >= 0)
-            input.fields[c.field] = c.fieldText;
-        if (c.unitField >= 0)
-            input.units[c.unitField] = c.unitText;
-        if (c.overflow == Overflow::ComputePhases)
-            input.fields[motion::endTimeField(1)] = "1E-200";
+        for (const Change &change : c.fields)
+            input.fields[change.field] = change.text;
+        for (const Change &change : c.units)
+            input.units[change.field] = change.text;
         motion::MotionState state{};
         motion::MessageList messages;
         messages.insert(0, "from before");
@@ -76,7 +81,7 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         EXPECT_EQ(state.phaseReady[1], c.ready);
         ASSERT_EQ(result.valueTable.has_value(), c.accel != nullptr);
         if (result.valueTable) {
-            EXPECT_EQ((*result.valueTable)[6], c.accel);
+            EXPECT_EQ((*result.valueTable)[valueCellIndex(1, ValueRow::Accel)], c.accel);
         }
     }
 }
@@ -94,7 +99,7 @@ TEST(CommandBerechnen, ReadingsTellWhichFieldsAreRed)
     EXPECT_EQ(result.readings[motion::endDistanceField(1)], FieldReading::Number);
     EXPECT_EQ(result.readings[motion::endTimeField(2)], FieldReading::Empty);
     ASSERT_TRUE(result.valueTable);
-    EXPECT_EQ((*result.valueTable)[4], "100.0000 m") << "in the given separators";
+    EXPECT_EQ((*result.valueTable)[valueCellIndex(1, ValueRow::Distance)], "100.0000 m") << "in the given separators";
 }
 
 TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
@@ -106,8 +111,8 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         bool drawn;
         std::vector<std::string> messages;
     };
-    const std::vector<std::string> hint = {std::string(diagrams::text::kNothingComputed1),
-                                           std::string(diagrams::text::kNothingComputed2)};
+    const std::vector<std::string> hint = {std::string(commands::text::kNothingComputed1),
+                                           std::string(commands::text::kNothingComputed2)};
     const Case cases[] = {
         {"clean", "10", true, true, {}},
         {"phase 1 off", "10", false, false, hint},
@@ -137,15 +142,83 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
 
 namespace {
 
+// Clicks "Diagramme" with fresh canvases: whether it drew.
+bool drawsDiagrams(motion::MotionState &state, motion::MessageList &messages)
+{
+    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    return commands::drawDiagrams(state, messages, velocity, acceleration).has_value();
+}
+
+} // namespace
+
+TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
+{
+    namespace t = commands::text;
+    using Lines = std::vector<std::string>;
+    const Lines hint{std::string(t::kNothingComputed1), std::string(t::kNothingComputed2)};
+
+    motion::MotionState state{};
+    state.time[1] = 10;
+    motion::MessageList box; // one empty line, as at start
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lines(), (Lines{hint[0], hint[1], ""}));
+    EXPECT_EQ(box.messageCount(), 2);
+
+    // Line 0 now holds text: nothing more happens.
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lineCount(), 3);
+    EXPECT_EQ(box.messageCount(), 2);
+
+    // A message of the calculation blocks drawing even with phase 1 ready.
+    box.clear();
+    box.add("Es fehlt ein Eintrag in der Phase 2.");
+    state.phaseReady[1] = true;
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lineCount(), 1);
+
+    box.clear();
+    EXPECT_TRUE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lineCount(), 0);
+
+    // After a reset: the hint at the top of the emptied box.
+    state.phaseReady[1] = false;
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lines(), hint);
+}
+
+TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
+{
+    namespace t = commands::text;
+    motion::MotionState state{};
+    motion::MessageList box;
+    box.clear();
+    box.add("");
+    box.insert(1, std::string(t::kNothingComputed2));
+    ASSERT_EQ(box.messageCount(), 1);
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lineCount(), 2) << "found on line 1: not added again";
+
+    box.clear();
+    box.insert(0, "");
+    box.insert(1, std::string(t::kNothingComputed2));
+    ASSERT_EQ(box.messageCount(), 0);
+    EXPECT_FALSE(drawsDiagrams(state, box));
+    EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond the message count";
+    EXPECT_EQ(box.line(0), t::kNothingComputed1);
+}
+
+namespace {
+
 // The blank tables that the window opens with and "Alles Löschen" brings back.
 void expectBlankTables(const commands::BlankTables &tables)
 {
     EXPECT_EQ(tables.fields, motion::InputTexts({"0", "", "", "", "", "", "0", "", "", "", "", "", "0"}));
     EXPECT_EQ(tables.ticks, motion::PhaseTicks{});
-    EXPECT_EQ(tables.valueTable[0], "0,0000 s");
-    EXPECT_EQ(tables.valueTable[4], "0,0000 m");
-    EXPECT_EQ(tables.valueTable[21], "0,0000 m/s");
-    EXPECT_EQ(tables.valueTable[22], "0,0000 m/s²");
+    EXPECT_EQ(tables.valueTable[valueCellIndex(0, ValueRow::Time)], "0,0000 s");
+    EXPECT_EQ(tables.valueTable[valueCellIndex(1, ValueRow::Distance)], "0,0000 m");
+    EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Speed)], "0,0000 m/s");
+    EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Accel)], "0,0000 m/s²");
 }
 
 bool showsEmptyDiagram(const diagrams::Canvas &canvas)
@@ -189,7 +262,7 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
 
     expectBlankTables(commands::clearAll(state, messages, velocity, acceleration));
     EXPECT_EQ(messages.lineCount(), 0);
-    EXPECT_EQ(state.messageCount, 0);
+    EXPECT_EQ(messages.messageCount(), 0);
     EXPECT_EQ(state.acceleration[1], 0);
     EXPECT_FALSE(state.phaseReady[1]);
     EXPECT_TRUE(state.timePresent[1]) << "presence flags stay";
@@ -204,17 +277,21 @@ TEST(CommandDisplayUnit, RewritesTheLabelOfItsBox)
     state.distance[3] = 2500;
     state.speed[0] = 10;
     struct Case {
-        int label;
+        int point;
+        ValueRow row;
         const char *box;
         const char *expected;
     };
     const Case cases[] = {
-        {3, "h", "1,5000 h"},       {3, "s", "5.400,0000 s"},  {12, "km", "2,5000 km"},
-        {2, "km/h", "36,0000 km/h"}, {2, "m/s", "10,0000 m/s"}, {21, "x", "0,0000 km/h"},
+        {1, ValueRow::Time, "h", "1,5000 h"},         {1, ValueRow::Time, "s", "5.400,0000 s"},
+        {3, ValueRow::Distance, "km", "2,5000 km"},   {0, ValueRow::Speed, "km/h", "36,0000 km/h"},
+        {0, ValueRow::Speed, "m/s", "10,0000 m/s"},   {5, ValueRow::Speed, "x", "0,0000 km/h"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(commands::changeDisplayUnit(state, c.label, c.box, motion::kGermanSeparators), c.expected)
-            << c.label << ' ' << c.box;
+    for (const Case &c : cases) {
+        const int cell = valueCellIndex(c.point, c.row);
+        EXPECT_EQ(commands::changeDisplayUnit(state, cell, c.box, motion::kGermanSeparators), c.expected)
+            << "point " << c.point << ", box " << c.box;
+    }
 }
 
 TEST(CommandStartUnits, PassToTheFivePhaseBoxesOfTheirQuantity)

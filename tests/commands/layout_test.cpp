@@ -233,6 +233,9 @@ TEST(LayoutJson, CarriesTheWholeTable)
         EXPECT_EQ(shown["contentHeight"].integer(), window->contentHeight);
         EXPECT_EQ(shown["contentTop"].integer(), window->contentTop);
         EXPECT_EQ(shown["scrollStep"].integer(), window->scrollStep);
+        EXPECT_EQ(shown["clientArea"].string, window->clientArea);
+        EXPECT_EQ(shown["clientContent"].string, window->clientContent);
+        EXPECT_EQ(shown["menuBar"].string, window->menuBar);
         ASSERT_EQ(shown["controls"].array.size(), window->controls.size());
         for (std::size_t i = 0; i < window->controls.size(); ++i) {
             const layout::Control &control = window->controls[i];
@@ -319,7 +322,8 @@ TEST(LayoutJson, CarriesTheWholeTable)
     }
     EXPECT_EQ(dialogs, (std::map<std::string, std::string>{
                            {"help", "|none|ok=OK |ok|ok"},
-                           {"backdropQuestion", "Hintergrundfehler|question|yes=Ja no=Nein cancel=Abbrechen |yes|cancel"},
+                           {"backdropQuestion",
+                            "Hintergrundfehler|question|yes=Ja no=Nein cancel=Abbrechen |yes|cancel"},
                            {"overflow", "|critical|ok=OK |ok|ok"},
                        }));
 

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "diagramtexts.h"
-#include "messagelist.h"
 #include "picture.h"
 #include "plots.h"
 
@@ -486,58 +484,6 @@ TEST(TimeAxis, ArrowHeadAtAnyZeroLevel)
         expected.pixels(timeAxis(zero), kBlack);
         EXPECT_TRUE(matches(canvas, expected));
     }
-}
-
-TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
-{
-    namespace t = diagrams::text;
-    using Lines = std::vector<std::string>;
-    const Lines hint{std::string(t::kNothingComputed1), std::string(t::kNothingComputed2)};
-
-    MotionState state{};
-    motion::MessageList box; // one empty line, as at start
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lines(), (Lines{hint[0], hint[1], ""}));
-    EXPECT_EQ(state.messageCount, 2);
-
-    // Line 0 now holds text: nothing more happens.
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 3);
-    EXPECT_EQ(state.messageCount, 2);
-
-    // A message of the calculation blocks drawing even with phase 1 ready.
-    motion::startMessages(state, box);
-    motion::addMessage(state, box, "Es fehlt ein Eintrag in der Phase 2.");
-    state.phaseReady[1] = true;
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 1);
-
-    motion::startMessages(state, box);
-    EXPECT_TRUE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 0);
-
-    // After a reset: the hint at the top of the emptied box.
-    state.phaseReady[1] = false;
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lines(), hint);
-}
-
-TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
-{
-    namespace t = diagrams::text;
-    MotionState state{};
-    motion::MessageList box;
-    box.clear();
-    box.insert(0, "");
-    box.insert(1, std::string(t::kNothingComputed2));
-    state.messageCount = 1;
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 2) << "found on line 1: not added again";
-
-    state.messageCount = 0;
-    EXPECT_FALSE(diagrams::mayDrawDiagrams(state, box));
-    EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond the message count";
-    EXPECT_EQ(box.line(0), t::kNothingComputed1);
 }
 
 // The first picture of a new canvas: the frame alone, on white.

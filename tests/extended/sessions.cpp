@@ -249,7 +249,7 @@ std::string doubles(const std::array<double, N> &values)
     return text;
 }
 
-void listState(const motion::MotionState &s, Listing &out)
+void listState(const motion::MotionState &s, const motion::MessageList &messages, Listing &out)
 {
     out.line("entered " + doubles(s.enteredTime) + doubles(s.enteredDistance) + bits(s.enteredSpeed));
     out.line("time " + doubles(s.time));
@@ -262,7 +262,8 @@ void listState(const motion::MotionState &s, Listing &out)
     for (int k = 0; k <= kLastPhase; ++k)
         flags += std::to_string(s.timePresent[k]) + std::to_string(s.distancePresent[k])
                  + (s.phaseReady[k] ? "r" : "-");
-    out.line("flags " + flags + std::to_string(s.speedPresent) + " messages " + std::to_string(s.messageCount));
+    out.line("flags " + flags + std::to_string(s.speedPresent) + " messages "
+             + std::to_string(messages.messageCount()));
 }
 
 void listMessages(const motion::MessageList &messages, Listing &out)
@@ -323,15 +324,15 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
         listMessages(messages, out);
     }
 
-    for (int label = 0; label < motion::kValueLabelCount; ++label) {
-        const std::optional<motion::Quantity> quantity = motion::displayQuantity(motion::kValueCells[label].row);
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        const std::optional<motion::Quantity> quantity = motion::displayQuantity(motion::kValueCells[cell].row);
         if (!quantity)
             continue;
         const motion::UnitNames names = motion::unitNames(*quantity);
-        out.line("display " + commands::changeDisplayUnit(state, label, names.alternative, separators) + " / "
-                 + commands::changeDisplayUnit(state, label, names.base, separators));
+        out.line("display " + commands::changeDisplayUnit(state, cell, names.alternative, separators) + " / "
+                 + commands::changeDisplayUnit(state, cell, names.base, separators));
     }
-    listState(state, out);
+    listState(state, messages, out);
 }
 
 // The session's listing; `used`, when given, receives its separators.

@@ -43,7 +43,7 @@ TEST_F(Reading, OpeningFieldsReadWithoutMessages)
     const auto readings = read(openingTexts());
 
     EXPECT_EQ(box.lineCount(), 0);
-    EXPECT_EQ(state.messageCount, 0);
+    EXPECT_EQ(box.messageCount(), 0);
     EXPECT_EQ(state.enteredTime[0], 0.0);
     EXPECT_TRUE(state.timePresent[0] && state.distancePresent[0] && state.speedPresent);
     for (int k = 1; k <= motion::kLastPhase; ++k) {
@@ -88,7 +88,7 @@ TEST_F(Reading, StartFieldMessagesInFieldOrder)
         texts[motion::kStartSpeedField] = c.speed;
         motion::readInputs(fresh, messages, texts, kGermanSeparators);
         EXPECT_EQ(messages.lines(), c.lines);
-        EXPECT_EQ(fresh.messageCount, static_cast<int>(c.lines.size()));
+        EXPECT_EQ(messages.messageCount(), static_cast<int>(c.lines.size()));
     }
 }
 
@@ -145,11 +145,10 @@ TEST_F(Reading, EveryFieldReachesItsOwnValue)
 
 TEST_F(Reading, EmptiesTheBoxFirst)
 {
-    box.insert(0, "old");
-    state.messageCount = 1;
+    box.add("old");
     InputTexts texts = openingTexts();
     texts[motion::kStartSpeedField] = "";
     read(texts);
     EXPECT_EQ(box.lines(), Lines{std::string(motion::text::kMissingStartSpeed)});
-    EXPECT_EQ(state.messageCount, 1);
+    EXPECT_EQ(box.messageCount(), 1);
 }

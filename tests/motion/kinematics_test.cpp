@@ -3,6 +3,7 @@
 
 #include "kinematics.h"
 #include "motionstate.h"
+#include "valuetable.h"
 
 #include <gtest/gtest.h>
 

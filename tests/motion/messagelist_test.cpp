@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "messagelist.h"
-#include "motionstate.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +47,18 @@ TEST(MessageList, ReadingAMissingLineGivesEmptyText)
 
 TEST(MessageList, MessagesAppendInOrderAndCountTheLines)
 {
-    motion::MotionState state{};
     MessageList box;
-    box.insert(0, "from before");
-    state.messageCount = 7;
+    EXPECT_EQ(box.messageCount(), 0) << "the empty line at start is no message";
+    box.add("from before");
+    box.add("also from before");
+    box.insert(0, "not counted");
 
-    motion::startMessages(state, box);
-    EXPECT_EQ(state.messageCount, 0);
+    box.clear();
+    EXPECT_EQ(box.messageCount(), 0);
     EXPECT_EQ(box.lineCount(), 0);
 
-    motion::addMessage(state, box, "first");
-    motion::addMessage(state, box, "second");
+    box.add("first");
+    box.add("second");
     EXPECT_EQ(box.lines(), (Lines{"first", "second"}));
-    EXPECT_EQ(state.messageCount, 2);
+    EXPECT_EQ(box.messageCount(), 2);
 }
