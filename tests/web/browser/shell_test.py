@@ -59,7 +59,9 @@ def menu_entries(name):
 
 def check_modal(p, checks, expected_caption, expected_text, dialog, what):
     """An open dialog shows its caption, text and buttons, has its default
-    button focused and lets no click or key through to the window."""
+    button focused and lets no click or key through to the window; the
+    caller then answers it by a key, which must still work after the click
+    outside."""
     b = p.b
     state = dialog_state(b)
     if not checks.true(state is not None, f"{what}: no dialog open"):
@@ -75,10 +77,7 @@ def check_modal(p, checks, expected_caption, expected_text, dialog, what):
         return [r.left + r.width / 2, r.top + r.height / 2];""", p.buttons["draw"]))
     b.keys("7")
     checks.equal(p.shown(), before, f"{what}: the window took input while the dialog was open")
-    after = dialog_state(b)
-    checks.true(after is not None, f"{what}: a click outside closed the dialog")
-    checks.equal(after and after["focus"], f"messageDialogButton-{dialog['default']}",
-                 f"{what}: the focused button after a click outside the dialog")
+    checks.true(dialog_state(b) is not None, f"{what}: a click outside closed the dialog")
 
 
 def check_help_popups(p, checks):
