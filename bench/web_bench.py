@@ -9,12 +9,14 @@ builds the page and runs this):
   visit and repeated visits) and for tachoplan.html from file://;
 - a mouse click on "Berechnen" to the painted value table, and on
   "Diagramme" to the painted diagrams: from the click event's time stamp to
-  the end of the frame that follows the click's handlers;
+  the end of the frame that follows the click's handlers; and the page's
+  work in that span, without the wait for the frame to begin (the handlers,
+  then the frame's style, layout and paint);
 - the gzip size of the site with its font, and of tachoplan.html.
 
-Frames are produced as soon as there is something to draw (no frame-rate
-limit), so the figures show the page's work rather than the wait for the
-next display refresh. Medians of RUNS.
+Chromium runs without a frame-rate limit; headless, it still begins frames
+at about 60 per second, so "to painted" includes up to one refresh interval
+of waiting. Medians of RUNS, and the machine's load average.
 
     web_bench.py WEB_DIR [RUNS]"""
 
@@ -48,9 +50,13 @@ window.benchClicks = [];
 window.addEventListener('click', (event) => {
     const handled = performance.now();
     requestAnimationFrame(() => {
+        const frame = performance.now();
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => window.benchClicks.push(
-            {handled: handled - event.timeStamp, painted: performance.now() - event.timeStamp});
+        channel.port1.onmessage = () => {
+            const painted = performance.now();
+            window.benchClicks.push({handled: handled - event.timeStamp, painted: painted - event.timeStamp,
+                                     work: handled - event.timeStamp + painted - frame});
+        };
         channel.port2.postMessage(0);
     });
 });
@@ -138,10 +144,12 @@ def main():
                                        str(3 + run % 2))
             calculated = clicks(b, "calculateButton", runs, speed)
             print(f"Berechnen, click to handled: {ms([c['handled'] for c in calculated])}; "
-                  f"to painted: {ms([c['painted'] for c in calculated])}")
+                  f"to painted: {ms([c['painted'] for c in calculated])}; "
+                  f"the page's work to painted: {ms([c['work'] for c in calculated])}")
             drawn = clicks(b, "drawButton", runs)
             print(f"Diagramme, click to handled: {ms([c['handled'] for c in drawn])}; "
-                  f"to painted: {ms([c['painted'] for c in drawn])}")
+                  f"to painted: {ms([c['painted'] for c in drawn])}; "
+                  f"the page's work to painted: {ms([c['work'] for c in drawn])}")
 
     opened = []
     for _ in range(min(runs, 5)):
