@@ -327,7 +327,7 @@ class WebKit(_ClassicDriver):
             port = free_port()
             self._driver_process = start(["WebKitWebDriver", f"--port={port}", "--host=127.0.0.1"], env=env,
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_until(lambda: _answers(f"http://127.0.0.1:{port}/status"), "WebKitWebDriver")
+            wait_until(lambda: _answers(f"http://127.0.0.1:{port}/status"), "WebKitWebDriver", 120)
             options = webdriver.WebKitGTKOptions()
             options.binary_location = self.MINIBROWSER
             options.add_argument("--automation")
@@ -391,7 +391,9 @@ class Firefox(Engine):
                                    "--profile", self._profile, "--no-remote",
                                    f"--width={width}", f"--height={height}", "about:blank"],
                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._socket = wait_until(lambda: _connect(f"ws://127.0.0.1:{port}/session"), "Firefox's BiDi socket")
+            # A first start in a new profile takes long on a busy machine.
+            self._socket = wait_until(lambda: _connect(f"ws://127.0.0.1:{port}/session"), "Firefox's BiDi socket",
+                                      120)
             self.send("session.new", {"capabilities": {}})
             tree = self.send("browsingContext.getTree", {})
             self.context = tree["contexts"][0]["context"]
