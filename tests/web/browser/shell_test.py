@@ -297,6 +297,41 @@ def check_keyboard(p, checks):
         checks.equal(p.shown()["messages"], [], "Enter on Berechnen")
 
 
+def accessible(p, element_id):
+    """The name, description and role Chromium's accessibility tree gives
+    the element."""
+    b = p.b
+    document = b.cdp("DOM.getDocument", {"depth": 0})
+    node = b.cdp("DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#" + element_id})
+    if not node.get("nodeId"):
+        return None
+    nodes = b.cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"]
+    value = lambda key: (nodes[0].get(key) or {}).get("value", "")
+    return {"name": value("name"), "description": value("description"), "role": value("role")}
+
+
+def check_accessibility(p, checks):
+    """The controls carry the desktop window's accessible names and
+    descriptions, and a modal box is announced as a dialog."""
+    p.open()
+    for control in page.controls():
+        if not control["accessibleName"] and not control["accessibleDescription"]:
+            continue
+        seen = accessible(p, control["name"])
+        if not checks.true(seen is not None, f"{control['name']}: not in the page"):
+            continue
+        for key, expected in (("name", control["accessibleName"]), ("description", control["accessibleDescription"])):
+            if expected:
+                checks.equal(seen[key], expected, f"accessible {key} of {control['name']}")
+    p.b.click("backdropAction")
+    if checks.true(browsers.eventually(lambda: dialog_state(p.b) is not None), "the question did not open"):
+        question = dialog_of("backdropQuestion")
+        seen = accessible(p, "messageDialog")
+        checks.equal([seen["role"], seen["name"], seen["description"]],
+                     ["dialog", question["caption"], question["text"]], "the question as a screen reader meets it")
+        answer_dialog(p.b, checks, browsers.ESCAPE, "the question")
+
+
 def check_close(p, checks):
     p.open()
     p.b.click("fileMenu")
@@ -321,7 +356,7 @@ def main():
         with browsers.Chromium(width=1280, height=1200) as b:
             p = page.Page(b, site.url("index.html"))
             for check in (check_menus, check_help_popups, check_backdrop_question, check_info_window,
-                          check_keyboard, check_close):
+                          check_keyboard, check_accessibility, check_close):
                 with checks.step(check.__name__):
                     check(p, checks)
     return checks.report()
