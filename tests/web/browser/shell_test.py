@@ -111,7 +111,7 @@ def check_help_popups(p, checks):
     x, y = p.b.element_centre(p.buttons["draw"])
     p.b.actions([{"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}, "actions": [
         {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
-        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 700},
+        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 1500},
         {"type": "pointerUp", "button": 0}]}])
     checks.true(browsers.eventually(lambda: visible(p.b, "drawHelp")), "a long press did not open the popup")
     checks.equal(p.shown(), before, "a long press on Diagramme changed the window")
