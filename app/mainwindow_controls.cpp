@@ -132,6 +132,7 @@ QPushButton *&MainWindow::commandButton(layout::Command command)
     default:
         break;
     }
+    // "Diagramme löschen": the table gives the buttons no other command.
     return m_clearDiagramsButton;
 }
 

@@ -15,7 +15,7 @@ namespace widgetname {
 
 using namespace layout::name;
 
-// Input table, by field index (motion/inputreading.h) and by phase.
+// Input table, by field index (motion/inputfields.h) and by phase.
 inline QString inputField(int field) { return qs(layout::inputFieldName(field)); }
 inline QString inputUnitBox(int field) { return qs(layout::inputUnitBoxName(field)); }
 inline QString phaseSwitch(int phase) { return qs(layout::phaseSwitchName(phase)); }

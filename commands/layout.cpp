@@ -4,7 +4,7 @@
 #include "layout.h"
 
 #include "diagramframe.h"
-#include "inputreading.h"
+#include "inputfields.h"
 #include "texts.h"
 #include "valuetable.h"
 #include "windowtexts.h"
@@ -263,8 +263,8 @@ Window makeMainWindow()
     for (int column = 0; column < kColumnCount; ++column)
         for (int row = 0; row < 3 && inputFieldAt(column, row) >= 0; ++row)
             tabOrder.push_back(inputUnitBoxName(inputFieldAt(column, row)));
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        tabOrder.push_back(phaseSwitchName(k));
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+        tabOrder.push_back(phaseSwitchName(phase));
     tabOrder.insert(tabOrder.end(), {name::kCalculateButton, name::kClearAllButton});
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
         if (motion::displayQuantity(motion::kValueCells[cell].row))

@@ -68,7 +68,7 @@ inline constexpr char kInfoCloseButton[] = "closeButton";
 // is "startTimeField", phase 3's "endDistance" + "UnitBox" is
 // "endDistanceUnitBox3".
 std::string cellName(motion::ValueCell cell, const char *kind);
-// Input table, by field index (motion/inputreading.h) and by phase.
+// Input table, by field index (motion/inputfields.h) and by phase.
 std::string inputFieldName(int field);
 std::string inputUnitBoxName(int field);
 std::string phaseSwitchName(int phase);

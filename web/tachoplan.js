@@ -133,9 +133,13 @@
     build() {
       const main = this.layout.mainWindow;
       document.title = main.title;
-      this.menuBar = document.getElementById("menuBar");
-      this.clientArea = document.getElementById("clientArea");
-      this.content = document.getElementById("clientContent");
+      // The frame's parts take their names from the table.
+      this.menuBar = document.querySelector(".menuBar");
+      this.clientArea = document.querySelector(".clientArea");
+      this.content = document.querySelector(".clientContent");
+      this.menuBar.id = main.menuBar;
+      this.clientArea.id = main.clientArea;
+      this.content.id = main.clientContent;
       this.content.style.width = main.contentWidth + "px";
       this.content.style.height = main.contentHeight + "px";
       setFont(document.body, main.font);
@@ -678,6 +682,22 @@
       element("p", {id: "messageDialogText"}, body);
       element("div", {id: "messageDialogButtons", className: "buttons"}, dialog);
       close.addEventListener("click", () => dialog.close(dialog.escapeAnswer));
+      // A click beside the buttons, or outside the box, leaves the focus
+      // on its button.
+      dialog.addEventListener("mousedown", (event) => {
+        if (event.target.localName !== "button")
+          event.preventDefault();
+      });
+      dialog.addEventListener("focus", () => {
+        const button = dialog.lastButton && dialog.lastButton.isConnected
+          ? dialog.lastButton : dialog.querySelector(".buttons button");
+        if (button)
+          button.focus();
+      });
+      dialog.addEventListener("focusin", (event) => {
+        if (event.target.localName === "button" && event.target.parentElement.id === "messageDialogButtons")
+          dialog.lastButton = event.target;
+      });
       // Enter answers the default button wherever the focus is in the box;
       // on a button, that button answers.
       dialog.addEventListener("keydown", (event) => {
@@ -743,10 +763,14 @@
           return;
         const next = event.shiftKey ? (at + order.length - 1) % order.length : (at + 1) % order.length;
         event.preventDefault();
+        this.closePopup();
         order[next].focus();
         if (order[next].select && order[next].localName === "input" && order[next].type === "text")
           order[next].select();
       });
+      // A popup belongs to where it opened: it closes when the page changes
+      // size.
+      this.listen(window, "resize", () => this.closePopup());
       this.listen(document, "keydown", (event) => {
         if (this.dialog.open)
           return;
@@ -952,8 +976,8 @@
         this.dialog.close();
       for (const cleanup of this.cleanups)
         cleanup();
-      for (const id of ["menuBar", "clientContent"])
-        document.getElementById(id).textContent = "";
+      this.menuBar.textContent = "";
+      this.content.textContent = "";
       this.infoWindow.remove();
       this.dialog.remove();
       document.querySelectorAll("body > .menu, body > .listbox, body > .hidden-text, body > .shield")
@@ -964,14 +988,16 @@
 
   let session = null;
   let endedTexts = null;
+  // What the page shows around the window's controls while it runs.
+  const FRAME = [".menuBar", ".clientArea", "#licenceNote"];
 
   async function start() {
     delete root.dataset.ended;
     const note = document.getElementById("endedNote");
     if (note)
       note.remove();
-    for (const id of ["menuBar", "clientArea", "licenceNote"])
-      document.getElementById(id).hidden = false;
+    for (const part of FRAME)
+      document.querySelector(part).hidden = false;
     const core = await loadCore();
     const layout = JSON.parse(core.ccall("tp_layout", "string", [], []));
     endedTexts = layout.ended || null;
@@ -993,8 +1019,8 @@
     session.discard();
     session = null;
     delete root.dataset.ready;
-    for (const id of ["menuBar", "clientArea", "licenceNote"])
-      document.getElementById(id).hidden = true;
+    for (const part of FRAME)
+      document.querySelector(part).hidden = true;
     const note = element("div", {id: "endedNote", role: "alert"}, document.body);
     element("p", {text: endedTexts ? endedTexts.text : ""}, note);
     const again = element("button", {id: "restartButton", type: "button",

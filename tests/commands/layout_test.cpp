@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "inputreading.h"
+#include "inputfields.h"
 #include "layout.h"
 #include "valuetable.h"
 #include "windowtexts.h"
@@ -209,6 +209,13 @@ TEST(LayoutTable, NamesTabStopsAndIndicesAreWhole)
         EXPECT_EQ(indices, std::multiset<int>(kind.indices.begin(), kind.indices.end()))
             << "kind " << static_cast<int>(kind.kind);
     }
+    // The window finds each button's handler by its command.
+    std::set<layout::Command> commands;
+    for (const layout::Control *button : ofKind(main, layout::Kind::Button))
+        commands.insert(button->command);
+    EXPECT_EQ(commands, (std::set<layout::Command>{layout::Command::Calculate, layout::Command::ClearAll,
+                                                   layout::Command::Draw, layout::Command::ClearDiagrams}));
+
     // Each input unit box lists the units of its field's quantity.
     for (const layout::Control *box : ofKind(main, layout::Kind::UnitBox))
         EXPECT_EQ(*box->units, static_cast<motion::Quantity>(motion::inputCell(box->index).row)) << box->name;
