@@ -48,6 +48,9 @@ if [ "$mode" = test ]; then
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
   # And a Wayland compositor of their own, with Qt's Wayland platform.
   packages+=(weston qt6-wayland)
+  # The page's tests: the three browser engines with their drivers, and
+  # Debian's python modules that drive them and read their pictures.
+  packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)
 fi
 
 install_missing "${packages[@]}"
@@ -65,6 +68,8 @@ if [ "$mode" = run ]; then
 fi
 
 cmake --build build
+# The browser edition, which the page's tests load.
+scripts/build-web.sh
 ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
 
 # The core once more as WebAssembly, its tests run under node, and its

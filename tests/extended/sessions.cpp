@@ -11,7 +11,8 @@
 // lines kept in known-sessions.txt.
 //
 //   sessions [count [seed]]        one line per session, then the total
-//   sessions --list number [seed]  everything session `number` showed
+//   sessions --list number [seed]  everything session `number` showed, after
+//                                  the separators it used
 //
 // The sessions mix school exercises, accelerations on a display tie (t = 0,3 s,
 // s = 0,02248875 m shows a = 0,49975 m/s² rounded to four decimals), values at
@@ -368,12 +369,15 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
     listState(state, messages, out);
 }
 
-std::string session(std::uint64_t seed, int number)
+// The session's listing; `used`, when given, receives its separators.
+std::string session(std::uint64_t seed, int number, motion::Separators *used = nullptr)
 {
     // The FNV prime spreads the seeds apart.
     Random r(seed * kFnvPrime + static_cast<std::uint64_t>(number));
     const bool english = r.chance(12);
     const motion::Separators separators = english ? motion::kEnglishSeparators : motion::kGermanSeparators;
+    if (used)
+        *used = separators;
     SessionMaker make(r, english ? '.' : ',');
 
     Table table;
@@ -407,7 +411,11 @@ int main(int argc, char **argv)
     const long count = argc > first ? std::atol(argv[first]) : 5000;
     const std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 20260101;
     if (list) {
-        std::fputs(session(seed, static_cast<int>(count)).c_str(), stdout);
+        // The separators first, for a player of the listing elsewhere.
+        motion::Separators separators;
+        const std::string text = session(seed, static_cast<int>(count), &separators);
+        std::printf("separators %c %c\n", static_cast<char>(separators.decimal), static_cast<char>(separators.thousands));
+        std::fputs(text.c_str(), stdout);
         return 0;
     }
     Hash all;

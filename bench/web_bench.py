@@ -1,0 +1,168 @@
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The browser edition's speed and size in headless Chromium (bench/web.sh
+builds the page and runs this):
+
+- navigation to the first interactive frame: from the navigation's start to
+  the first frame painted after the page is ready, for the site (its first
+  visit and repeated visits) and for tachoplan.html from file://;
+- a mouse click on "Berechnen" to the painted value table, and on
+  "Diagramme" to the painted diagrams: from the click event's time stamp to
+  the end of the frame that follows the click's handlers; and the page's
+  work in that span, without the wait for the frame to begin (the handlers,
+  then the frame's style, layout and paint);
+- the gzip size of the site with its font, and of tachoplan.html.
+
+Chromium runs without a frame-rate limit; headless, it still begins frames
+at about 60 per second, so "to painted" includes up to one refresh interval
+of waiting. Medians of RUNS, and the machine's load average.
+
+    web_bench.py WEB_DIR [RUNS]"""
+
+import gzip
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web", "browser"))
+
+import browsers  # noqa: E402
+
+READY_FRAME = """
+new MutationObserver((changes, observer) => {
+    if (document.documentElement && document.documentElement.dataset.ready === '1') {
+        observer.disconnect();
+        window.benchReady = performance.now();
+        requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => { window.benchInteractive = performance.now(); };
+            channel.port2.postMessage(0);
+        });
+    }
+}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+"""
+
+# After the page's own click handlers (on the button), a listener on the
+# window notes the end of the handler and waits for the frame.
+CLICK_PROBE = """
+window.benchClicks = [];
+window.addEventListener('click', (event) => {
+    const handled = performance.now();
+    requestAnimationFrame(() => {
+        const frame = performance.now();
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+            const painted = performance.now();
+            window.benchClicks.push({handled: handled - event.timeStamp, painted: painted - event.timeStamp,
+                                     work: handled - event.timeStamp + painted - frame});
+        };
+        channel.port2.postMessage(0);
+    });
+});
+"""
+
+FIVE_PHASES = [("startTimeField", "0"), ("startDistanceField", "0"), ("startSpeedField", "3"),
+               ("endTimeField1", "10"), ("endDistanceField1", "100"), ("endTimeField2", "20"),
+               ("endDistanceField2", "300"), ("endTimeField3", "0,5"), ("endDistanceField3", "450"),
+               ("endTimeField4", "40"), ("endDistanceField4", "500"), ("endTimeField5", "50"),
+               ("endDistanceField5", "500")]
+UNITS = [("endTimeUnitBox3", "h"), ("endDistanceUnitBox4", "km")]
+
+
+def chromium():
+    b = browsers.Chromium(width=1280, height=1200, flags=("--disable-frame-rate-limit", "--disable-gpu-vsync"))
+    b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": READY_FRAME})
+    return b
+
+
+def navigation(b, url, runs, ready=None):
+    """Times to the first interactive frame; `ready`, when given, receives
+    the times at which the page said it was ready."""
+    times = []
+    for _ in range(runs):
+        b.navigate(url)
+        times.append(b.wait_for("return window.benchInteractive", "the first interactive frame"))
+        if ready is not None:
+            ready.append(b.call("return window.benchReady"))
+    return times
+
+
+def clicks(b, button, runs, before=None):
+    b.call(CLICK_PROBE)
+    for run in range(runs):
+        if before:
+            before(run)
+        count = b.call("return window.benchClicks.length")
+        b.click(button)
+        b.wait_for(f"return window.benchClicks.length > {count}", "the frame after the click")
+    return b.call("return window.benchClicks")
+
+
+def gzip_size(path):
+    with open(path, "rb") as f:
+        return len(gzip.compress(f.read(), 9))
+
+
+def main():
+    web = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    site = os.path.join(web, "site")
+    ms = lambda values: f"{statistics.median(values):.1f} ms (min {min(values):.1f}, max {max(values):.1f})"
+
+    files = sorted(os.path.join(d, f) for d, _, names in os.walk(site) for f in names)
+    total = sum(gzip_size(f) for f in files)
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    print(f"site, {len(files)} files: {sum(os.path.getsize(f) for f in files) / 1024:.0f} KiB, "
+          f"gzip -9 {total / 1024:.0f} KiB")
+    for f in files:
+        print(f"    {os.path.relpath(f, site)}: {os.path.getsize(f) / 1024:.1f} KiB, gzip {gzip_size(f) / 1024:.1f} KiB")
+    one = os.path.join(web, "tachoplan.html")
+    print(f"tachoplan.html: {os.path.getsize(one) / 1024:.0f} KiB, gzip -9 {gzip_size(one) / 1024:.0f} KiB")
+
+    with browsers.SiteServer(site) as server:
+        first = []
+        for _ in range(min(runs, 5)):
+            with chromium() as b:
+                first += navigation(b, server.url("index.html"), 1)
+        print(f"site, first visit (new profile): {ms(first)}")
+        with chromium() as b:
+            navigation(b, server.url("index.html"), 2)
+            ready = []
+            later = navigation(b, server.url("index.html"), runs, ready)
+            print(f"site, later visits: {ms(later)}; the page ready after {ms(ready)}")
+
+            for field, text in FIVE_PHASES:
+                b.call("document.getElementById(arguments[0]).value = arguments[1]", field, text)
+            for box, text in UNITS:
+                b.call("document.getElementById(arguments[0]).value = arguments[1]", box, text)
+            for phase in range(1, 6):
+                if not b.call("return document.getElementById(arguments[0]).checked", f"phaseSwitch{phase}"):
+                    b.click(f"phaseSwitch{phase}")
+            # Every click changes every value label: the start speed alternates.
+            speed = lambda run: b.call("document.getElementById('startSpeedField').value = arguments[0]",
+                                       str(3 + run % 2))
+            calculated = clicks(b, "calculateButton", runs, speed)
+            print(f"Berechnen, click to handled: {ms([c['handled'] for c in calculated])}; "
+                  f"to painted: {ms([c['painted'] for c in calculated])}; "
+                  f"the page's work to painted: {ms([c['work'] for c in calculated])}")
+            drawn = clicks(b, "drawButton", runs)
+            print(f"Diagramme, click to handled: {ms([c['handled'] for c in drawn])}; "
+                  f"to painted: {ms([c['painted'] for c in drawn])}; "
+                  f"the page's work to painted: {ms([c['work'] for c in drawn])}")
+
+    opened = []
+    for _ in range(min(runs, 5)):
+        with chromium() as b:
+            opened += navigation(b, "file://" + os.path.abspath(one), 1)
+    with chromium() as b:
+        navigation(b, "file://" + os.path.abspath(one), 2)
+        ready = []
+        later = navigation(b, "file://" + os.path.abspath(one), runs, ready)
+    print(f"tachoplan.html from file://, first opening: {ms(opened)}; later openings: {ms(later)}; "
+          f"the page ready after {ms(ready)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,143 @@
+# SPDX-FileCopyrightText: 2026 The Tachoplan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Seeded random sessions played through the page's own core module in
+headless Chromium, against the listings of the desktop core's session
+program: every click's field readings, overflow, value table, message
+lines, diagram pixels and display unit texts.
+
+    sessions_test.py SESSIONS_PROGRAM [COUNT [FIRST]]"""
+
+import json
+import re
+import subprocess
+import sys
+
+import browsers
+import page
+
+# Plays one click in the page: "Berechnen", "Diagramme", then every display
+# unit of the value table in its alternative and its base unit. The diagram
+# pixels are hashed as the session program hashes them: 64-bit FNV-1a over
+# the words 0xFFRRGGBB, here in two 32-bit halves.
+PLAY = """
+const [input, displays, fresh] = arguments;
+if (fresh || !window.sessionCore) {
+    window.sessionCore = await createTachoplanCore();
+    const c = window.sessionCore;
+    window.sessionCall = (name, ...args) => JSON.parse(c.ccall(name, 'string', args.map(
+        (a) => typeof a === 'number' ? 'number' : 'string'), args));
+    c.ccall('tp_open', 'string', ['number'], [0xa0a0a0]);
+}
+const core = window.sessionCore, call = window.sessionCall;
+const separators = JSON.stringify({decimal: input.decimal, group: input.group});
+const calculated = call('tp_calculate', JSON.stringify(input));
+const drawn = call('tp_draw', separators);
+const hashes = [];
+if (drawn.drawn) {
+    for (const which of [0, 1]) {
+        const at = core.ccall('tp_pixels', 'number', ['number'], [which]);
+        const n = core.ccall('tp_width', 'number', ['number'], [which])
+                  * core.ccall('tp_height', 'number', ['number'], [which]);
+        const bytes = core.HEAPU8;
+        let hi = 0xcbf29ce4, lo = 0x84222325;
+        for (let i = 0; i < n; ++i) {
+            const p = at + 4 * i;
+            const word = ((0xff << 24) | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2]) >>> 0;
+            lo = (lo ^ word) >>> 0;
+            // (hi, lo) times 0x100000001b3 = 2^40 + 0x1b3, modulo 2^64.
+            const low = lo * 0x1b3;
+            const carry = Math.floor(low / 4294967296);
+            hi = (hi * 0x1b3 + carry + ((lo << 8) >>> 0)) >>> 0;
+            lo = low >>> 0;
+        }
+        hashes.push(hi.toString(16).padStart(8, '0') + lo.toString(16).padStart(8, '0'));
+    }
+}
+const shown = displays.map(([cell, alternative, base]) =>
+    call('tp_changeDisplayUnit', cell, alternative, separators).text + ' / '
+    + call('tp_changeDisplayUnit', cell, base, separators).text);
+return {calculated, drawn, hashes, shown};
+"""
+
+FIELDS = re.compile(r"\[([^\]]*) (\S+)\]")
+
+
+def clicks(listing):
+    """The clicks of a session listing, each with its inputs and what the
+    desktop showed."""
+    lines = listing.splitlines()
+    decimal, group = lines[0].split(" ")[1:3]
+    result = []
+    for line in lines[1:]:
+        if line.startswith("fields "):
+            pairs = FIELDS.findall(line)
+            ticks = line.split("]")[-1].split()
+            click = {"input": {"fields": [f for f, _ in pairs], "units": [u for _, u in pairs],
+                               "ticks": [t == "x" for t in ticks], "decimal": decimal, "group": group},
+                     "labels": [], "messages": [], "drawn": None, "hashes": [], "displays": [],
+                     "afterDraw": []}
+            result.append(click)
+        elif line.startswith("readings "):
+            parts = line.split()
+            click["readings"], click["overflow"] = parts[1], parts[3] != "0"
+        elif line.startswith("label "):
+            click["labels"].append(line[len("label "):])
+        elif line.startswith("message "):
+            (click["afterDraw"] if click["drawn"] is False else click["messages"]).append(line[len("message "):])
+        elif line.startswith(("v(t) ", "a(t) ")):
+            click["drawn"] = True
+            click["hashes"].append(line.rsplit(" ", 1)[1])
+        elif line == "no diagrams":
+            click["drawn"] = False
+        elif line.startswith("display "):
+            click["displays"].append(line[len("display "):])
+    return result
+
+
+def main():
+    program = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    first = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    checks = page.Checks("sessions in chromium")
+    displays = []
+    for box in sorted(page.controls("displayUnitBox"), key=lambda c: c["index"]):
+        displays.append([box["index"], box["units"][1], box["units"][0]])
+    with browsers.SiteServer(page.SITE) as site, browsers.Chromium() as b:
+        b.navigate(site.url("index.html"))
+        b.wait_for(page.READY, "the page to be ready")
+        b.driver.set_script_timeout(60)
+        for number in range(first, first + count):
+            listing = subprocess.run([program, "--list", str(number)], capture_output=True, text=True,
+                                     check=True).stdout
+            played = clicks(listing)
+            checks.true(played, f"session {number}: no click in its listing")
+            for n, click in enumerate(played):
+                what = f"session {number}, click {n + 1}"
+                with checks.step(what):
+                    seen = b.driver.execute_async_script(
+                        "const done = arguments[arguments.length - 1];"
+                        "(async function() {" + PLAY + "}).apply(null, Array.from(arguments).slice(0, -1))"
+                        ".then((r) => done(JSON.stringify(r)), (e) => done(JSON.stringify({error: String(e)})));",
+                        click["input"], displays, n == 0)
+                    seen = json.loads(seen)
+                    if not checks.true("error" not in seen, f"{what}: {seen.get('error')}"):
+                        continue
+                    calculated, drawn = seen["calculated"], seen["drawn"]
+                    readings = "".join("E" if look is None else "M" if look["malformed"] else "N"
+                                       for look in calculated["fieldLooks"])
+                    checks.equal(readings, click["readings"], f"{what}: field readings")
+                    checks.equal(calculated["dialog"] is not None, click["overflow"], f"{what}: overflow box")
+                    checks.equal(calculated["valueTable"] or [], click["labels"], f"{what}: value table")
+                    checks.equal(calculated["messages"], click["messages"], f"{what}: messages")
+                    checks.equal(drawn["drawn"], click["drawn"], f"{what}: drawn")
+                    if click["drawn"]:
+                        checks.equal(seen["hashes"], click["hashes"], f"{what}: diagram pixels")
+                    else:
+                        checks.equal(drawn["messages"], click["afterDraw"], f"{what}: messages after Diagramme")
+                    checks.equal(seen["shown"], click["displays"], f"{what}: display units")
+    return checks.report()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
