@@ -15,9 +15,9 @@ Outcome computePhases(MotionState &state)
         const Extended dt = Extended(state.time[k]) - state.time[k - 1];
         // Uniform acceleration from the state at the end of phase k-1:
         // s(k) = s(k-1) + v(k-1)·dt + a·dt²/2, solved for a.
-        const Extended accel =
+        const Extended acceleration =
             ((state.distance[k] - state.speed[k - 1] * dt) - state.distance[k - 1]) * 2 / (dt * dt);
-        if (!storeResult(state.acceleration[k], accel))
+        if (!storeResult(state.acceleration[k], acceleration))
             return Outcome::Overflow;
         // The end speed uses the acceleration as stored.
         const Extended speed = state.acceleration[k] * dt + state.speed[k - 1];

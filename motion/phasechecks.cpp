@@ -54,15 +54,15 @@ void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ti
         messages.add(text::kNegativeStartTime);
         return;
     }
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (!ticks[k])
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        if (!ticks[phase])
             continue;
         // What counts is whether the previous phase is switched on, not
         // whether it passed its checks.
-        if (k > kFirstPhase && !ticks[k - 1])
-            messages.add(text::previousPhaseNotActive(k));
+        if (phase > kFirstPhase && !ticks[phase - 1])
+            messages.add(text::previousPhaseNotActive(phase));
         else
-            checkPhase(state, messages, k);
+            checkPhase(state, messages, phase);
     }
 }
 

@@ -250,7 +250,7 @@ TEST_F(Shell, ContextMenuKeyOpensThePopupAtTheTopLeftCorner)
 TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 {
     for (QWidget *control :
-         std::initializer_list<QWidget *>{value(1, ValueRow::Accel), velocityDiagram(), messageBox()}) {
+         std::initializer_list<QWidget *>{value(1, ValueRow::Acceleration), velocityDiagram(), messageBox()}) {
         QMenu *menu = rightClick(control);
         if (menu) {
             EXPECT_EQ(menu->findChild<QAction *>(widgetname::kHelpItem), nullptr);
