@@ -18,18 +18,18 @@ struct FieldTarget {
     std::string_view malformedMessage; // which report nothing
 };
 
-std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
+std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &state)
 {
     std::array<FieldTarget, kInputFieldCount> targets;
     for (int point = 0; point <= kLastPhase; ++point) {
-        targets[endTimeField(point)] = {&s.enteredTime[point], &s.timePresent[point], {}, {}};
-        targets[endDistanceField(point)] = {&s.enteredDistance[point], &s.distancePresent[point], {}, {}};
+        targets[endTimeField(point)] = {&state.enteredTime[point], &state.timePresent[point], {}, {}};
+        targets[endDistanceField(point)] = {&state.enteredDistance[point], &state.distancePresent[point], {}, {}};
     }
     targets[kStartTimeField].missingMessage = text::kMissingStartTime;
     targets[kStartTimeField].malformedMessage = text::kMalformedStartTime;
     targets[kStartDistanceField].missingMessage = text::kMissingStartDistance;
     targets[kStartDistanceField].malformedMessage = text::kMalformedStartDistance;
-    targets[kStartSpeedField] = {&s.enteredSpeed, &s.speedPresent, text::kMissingStartSpeed,
+    targets[kStartSpeedField] = {&state.enteredSpeed, &state.speedPresent, text::kMissingStartSpeed,
                                  text::kMalformedStartSpeed};
     return targets;
 }
