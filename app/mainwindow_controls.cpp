@@ -58,6 +58,15 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         auto *label = new QLabel(qs(control.caption), content);
         label->setFont(windowFont(control.font));
         label->setAutoFillBackground(control.opaque);
+        if (!control.opaque) {
+            // The labels that let what lies beneath show through are the
+            // axis letters on the diagrams, which are black on white whatever
+            // the palette: they write in the diagrams' ink, not in the
+            // palette's text colour, which a dark scheme makes light.
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(diagrams::kBlack));
+            label->setPalette(palette);
+        }
         label->move(place.topLeft());
         label->adjustSize();
         if (control.kind == layout::Kind::ValueLabel)

@@ -16,8 +16,8 @@ void berechnen(benchmark::State &run)
     commands::InputTable input;
     input.fields = {"0", "10", "0,02", "30", "40,5", "1E2", "0", "100", "0,3", "450", "500", "500,25", "3,6"};
     input.units.fill("s");
-    for (int k = 0; k <= motion::kLastPhase; ++k)
-        input.units[motion::endDistanceField(k)] = "m";
+    for (int point = 0; point <= motion::kLastPhase; ++point)
+        input.units[motion::endDistanceField(point)] = "m";
     input.units[motion::endTimeField(2)] = "h";
     input.units[motion::endDistanceField(2)] = "km";
     input.units[motion::kStartSpeedField] = "km/h";

@@ -48,16 +48,16 @@ std::unique_ptr<MainWindow> openExercise()
     const char *const fields[motion::kInputFieldCount] = {
         "0", "10", "0,02", "30", "40,5", "1E2", "0", "100", "0,3", "450", "500", "500,25", "3,6",
     };
-    for (int i = 0; i < motion::kInputFieldCount; ++i)
-        find<QLineEdit>(*window, widgetname::inputField(i))->setText(QString::fromUtf8(fields[i]));
+    for (int field = 0; field < motion::kInputFieldCount; ++field)
+        find<QLineEdit>(*window, widgetname::inputField(field))->setText(QString::fromUtf8(fields[field]));
     const std::pair<int, const char *> units[] = {
         {motion::kStartTimeField, "s"},      {motion::kStartDistanceField, "m"}, {motion::endTimeField(2), "h"},
         {motion::endDistanceField(2), "km"}, {motion::kStartSpeedField, "km/h"},
     };
     for (const auto &[field, unit] : units)
         find<QComboBox>(*window, widgetname::inputUnitBox(field))->setEditText(QString::fromUtf8(unit));
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        find<QCheckBox>(*window, widgetname::phaseSwitch(k))->setChecked(true);
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+        find<QCheckBox>(*window, widgetname::phaseSwitch(phase))->setChecked(true);
     QApplication::processEvents();
     return window;
 }

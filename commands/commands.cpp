@@ -46,8 +46,8 @@ bool mayDrawDiagrams(const motion::MotionState &state, motion::MessageList &mess
     if (state.phaseReady[motion::kFirstPhase])
         return true;
     bool hintShown = false;
-    for (int i = 1; i <= messages.messageCount(); ++i) {
-        if (messages.line(i) == text::kNothingComputed2)
+    for (int line = 1; line <= messages.messageCount(); ++line) {
+        if (messages.line(line) == text::kNothingComputed2)
             hintShown = true;
     }
     if (!hintShown) {
@@ -118,8 +118,9 @@ std::string changeDisplayUnit(const motion::MotionState &state, int cell, std::s
 std::array<int, motion::kLastPhase> coupledUnitFields(int startField)
 {
     std::array<int, motion::kLastPhase> fields{};
-    for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
-        fields[k - 1] = startField == motion::kStartTimeField ? motion::endTimeField(k) : motion::endDistanceField(k);
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
+        fields[phase - 1] =
+            startField == motion::kStartTimeField ? motion::endTimeField(phase) : motion::endDistanceField(phase);
     return fields;
 }
 

@@ -5,8 +5,8 @@
 
 // The German texts of the two windows and their dialogs, in UTF-8. The
 // layout table (layout.h) hands them to every front; the texts of the
-// calculation and the diagrams stand in motion/texts.h and
-// diagrams/diagramtexts.h.
+// calculation, the diagrams and the commands stand in motion/texts.h,
+// diagrams/diagramtexts.h and commandtexts.h.
 namespace windowtext {
 
 inline constexpr char kTitle[] = "Tachoplan";

@@ -56,8 +56,8 @@ void drawMarks(const Coordinates &at, Canvas &canvas, std::optional<std::int32_t
     if (!top)
         return;
     std::int32_t x = kStartColumn;
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        const auto column = at.markColumn(k, x);
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        const auto column = at.markColumn(phase, x);
         if (!column)
             return;
         x = *column;
@@ -93,9 +93,9 @@ void drawZeroScalePicture(const motion::MotionState &state, const Coordinates &a
     canvas.setPenColour(kRed);
     canvas.moveTo(kStartColumn, kBottomRow);
     canvas.lineTo(kEndColumn, kBottomRow);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (hasCurvePiece(state, k))
-            drawn.phases.push_back({k, state.time[k], curve.values[k]});
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        if (hasCurvePiece(state, phase))
+            drawn.phases.push_back({phase, state.time[phase], curve.values[phase]});
     }
     drawMarks(at, canvas, kBottomRow - kMarkHalfLength);
 }
@@ -109,25 +109,25 @@ void drawCurve(const motion::MotionState &state, const Coordinates &at, Canvas &
         return;
     }
     canvas.moveTo(kStartColumn, *start);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (!hasCurvePiece(state, k))
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        if (!hasCurvePiece(state, phase))
             continue;
         if (curve.steps) {
-            const auto level = at.row(curve.values[k]);
+            const auto level = at.row(curve.values[phase]);
             if (!level) {
-                drawn.brokenOffAt = k;
+                drawn.brokenOffAt = phase;
                 return;
             }
             canvas.moveTo(canvas.penPosition().x, *level);
         }
-        const auto x = at.column(state.time[k]);
-        const auto y = at.row(curve.values[k]);
+        const auto x = at.column(state.time[phase]);
+        const auto y = at.row(curve.values[phase]);
         if (!x || !y) {
-            drawn.brokenOffAt = k;
+            drawn.brokenOffAt = phase;
             return;
         }
         canvas.lineTo(*x, *y);
-        drawn.phases.push_back({k, state.time[k], curve.values[k]});
+        drawn.phases.push_back({phase, state.time[phase], curve.values[phase]});
     }
     canvas.setPenColour(kBlack);
 }
@@ -209,9 +209,9 @@ DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
 
 DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
 {
-    const std::span<const double> accels(state.acceleration.data() + kFirstPhase, kLastPhase);
+    const std::span<const double> accelerations(state.acceleration.data() + kFirstPhase, kLastPhase);
     const std::span<double> sorted(state.sortedAccelerations.data() + kFirstPhase, kLastPhase);
-    state.accelerationScale = valueScale(accels, sorted);
+    state.accelerationScale = valueScale(accelerations, sorted);
     const Coordinates at(state, state.accelerationScale, state.sortedAccelerations[kLastPhase]);
     return drawDiagram(state, at, state.accelerationScale, canvas,
                        {DiagramKind::Acceleration, state.acceleration[kFirstPhase], state.acceleration, true}, true);

@@ -74,12 +74,12 @@ const std::map<std::string, int> &messageRanks()
             {std::string(text::kMissingStartSpeed), 2},    {std::string(text::kMalformedStartSpeed), 2},
             {std::string(text::kNegativeStartTime), 3},
         };
-        for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-            r.emplace(text::bothEntriesMissing(k), 3 + k);
-            r.emplace(text::oneEntryMissing(k), 3 + k);
-            r.emplace(text::noTimePassed(k), 3 + k);
-            if (k > kFirstPhase)
-                r.emplace(text::previousPhaseNotActive(k), 3 + k);
+        for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+            r.emplace(text::bothEntriesMissing(phase), 3 + phase);
+            r.emplace(text::oneEntryMissing(phase), 3 + phase);
+            r.emplace(text::noTimePassed(phase), 3 + phase);
+            if (phase > kFirstPhase)
+                r.emplace(text::previousPhaseNotActive(phase), 3 + phase);
         }
         return r;
     }();
@@ -145,8 +145,8 @@ bool valueCellsComplete()
     int next = 0;
     for (int point = 0; point <= kLastPhase; ++point) {
         for (const motion::ValueRow row : {motion::ValueRow::Time, motion::ValueRow::Distance, motion::ValueRow::Speed,
-                                           motion::ValueRow::Accel}) {
-            if (point == 0 && row == motion::ValueRow::Accel)
+                                           motion::ValueRow::Acceleration}) {
+            if (point == 0 && row == motion::ValueRow::Acceleration)
                 continue;
             const motion::ValueCell cell = motion::kValueCells[next++];
             if (cell.point != point || cell.row != row)
@@ -172,9 +172,9 @@ std::array<int, kDisplayBoxCount> displayBoxCells()
 bool zeroLabels(const motion::ValueTableTexts &labels)
 {
     const std::string_view zero[] = {motion::text::kZeroTime, motion::text::kZeroDistance,
-                                     motion::text::kZeroSpeed, motion::text::kZeroAccel};
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        if (labels[i] != zero[static_cast<int>(motion::kValueCells[i].row)])
+                                     motion::text::kZeroSpeed, motion::text::kZeroAcceleration};
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        if (labels[cell] != zero[static_cast<int>(motion::kValueCells[cell].row)])
             return false;
     }
     return true;
@@ -238,9 +238,9 @@ void calculate(Window &w)
         w.labels = *result.valueTable;
     require(tableWritten == (result.overflow == commands::Overflow::None),
             "the value table is rewritten although the chain stopped, or not rewritten although it ran through");
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        require((result.readings[i] == motion::FieldReading::Empty) == w.fields[i].empty(),
-                "a field reads empty although it holds a text, or the other way round", w.fields[i]);
+    for (int field = 0; field < kInputFieldCount; ++field) {
+        require((result.readings[field] == motion::FieldReading::Empty) == w.fields[field].empty(),
+                "a field reads empty although it holds a text, or the other way round", w.fields[field]);
     }
 
     require(w.box.lineCount() <= kMaxMessagesPerCalculation, "more than eight messages from one calculation");
@@ -252,17 +252,17 @@ void calculate(Window &w)
         require(rank->second > previousRank, "message lines out of order or repeated", line);
         previousRank = rank->second;
     }
-    for (int k = kFirstPhase; k <= kLastPhase; ++k)
-        require(!w.state.phaseReady[k] || w.ticks[k], "a phase that is not switched on is ready");
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase)
+        require(!w.state.phaseReady[phase] || w.ticks[phase], "a phase that is not switched on is ready");
 
     if (tableWritten) {
         const std::string_view unit[] = {motion::unitNames(Quantity::Time).base,
                                          motion::unitNames(Quantity::Distance).base,
                                          motion::unitNames(Quantity::Speed).base, motion::kAccelerationUnit};
-        for (int i = 0; i < motion::kValueLabelCount; ++i) {
-            const motion::ValueCell cell = motion::kValueCells[i];
-            requireLabel(w.labels[i], 5, unit[static_cast<int>(cell.row)], w.separators,
-                         motion::cellValue(w.state, cell));
+        for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+            const motion::ValueCell valueCell = motion::kValueCells[cell];
+            requireLabel(w.labels[cell], 5, unit[static_cast<int>(valueCell.row)], w.separators,
+                         motion::cellValue(w.state, valueCell));
         }
     }
 }
@@ -331,10 +331,10 @@ void clearAll(Window &w)
     std::copy(tables.fields.begin(), tables.fields.end(), w.fields.begin());
     w.labels = tables.valueTable;
 
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        const bool start = i == motion::kStartTimeField || i == motion::kStartDistanceField
-                           || i == motion::kStartSpeedField;
-        require(w.fields[i] == (start ? "0" : ""), "Alles Löschen leaves a field other than 0 or empty");
+    for (int field = 0; field < kInputFieldCount; ++field) {
+        const bool start = field == motion::kStartTimeField || field == motion::kStartDistanceField
+                           || field == motion::kStartSpeedField;
+        require(w.fields[field] == (start ? "0" : ""), "Alles Löschen leaves a field other than 0 or empty");
     }
     require(std::ranges::none_of(w.ticks, [](bool tick) { return tick; }), "Alles Löschen leaves a phase ticked");
     require(zeroLabels(w.labels), "Alles Löschen leaves a value label other than its zero text");
@@ -369,10 +369,10 @@ void coupleStartUnit(Window &w, int startField, std::string_view text)
 {
     w.units[startField] = text;
     const std::array<int, kLastPhase> followers = commands::coupledUnitFields(startField);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        const int field = followers[k - 1];
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        const int field = followers[phase - 1];
         const int expected =
-            startField == motion::kStartTimeField ? motion::endTimeField(k) : motion::endDistanceField(k);
+            startField == motion::kStartTimeField ? motion::endTimeField(phase) : motion::endDistanceField(phase);
         require(field == expected, "a start unit box passes its text to a box other than its phases'");
         w.units[field] = text;
     }
@@ -441,13 +441,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     static Window w;
     w.create(separatorsOf(line(0)));
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        w.fields[i] = line(1 + i);
-        w.units[i] = line(1 + kInputFieldCount + i);
+    for (int field = 0; field < kInputFieldCount; ++field) {
+        w.fields[field] = line(1 + field);
+        w.units[field] = line(1 + kInputFieldCount + field);
     }
     const std::string_view ticks = line(1 + 2 * kInputFieldCount);
-    for (int k = kFirstPhase; k <= kLastPhase; ++k)
-        w.ticks[k] = std::size_t(k - 1) < ticks.size() && (ticks[k - 1] & 1);
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase)
+        w.ticks[phase] = std::size_t(phase - 1) < ticks.size() && (ticks[phase - 1] & 1);
     static const bool openedEmpty = [] {
         requireDiagramColours(emptyDiagram());
         return samePixels(opening().velocity, emptyDiagram()) && samePixels(opening().acceleration, emptyDiagram());

@@ -18,18 +18,18 @@ struct FieldTarget {
     std::string_view malformedMessage; // which report nothing
 };
 
-std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &s)
+std::array<FieldTarget, kInputFieldCount> fieldTargets(MotionState &state)
 {
     std::array<FieldTarget, kInputFieldCount> targets;
-    for (int k = 0; k <= kLastPhase; ++k) {
-        targets[endTimeField(k)] = {&s.enteredTime[k], &s.timePresent[k], {}, {}};
-        targets[endDistanceField(k)] = {&s.enteredDistance[k], &s.distancePresent[k], {}, {}};
+    for (int point = 0; point <= kLastPhase; ++point) {
+        targets[endTimeField(point)] = {&state.enteredTime[point], &state.timePresent[point], {}, {}};
+        targets[endDistanceField(point)] = {&state.enteredDistance[point], &state.distancePresent[point], {}, {}};
     }
     targets[kStartTimeField].missingMessage = text::kMissingStartTime;
     targets[kStartTimeField].malformedMessage = text::kMalformedStartTime;
     targets[kStartDistanceField].missingMessage = text::kMissingStartDistance;
     targets[kStartDistanceField].malformedMessage = text::kMalformedStartDistance;
-    targets[kStartSpeedField] = {&s.enteredSpeed, &s.speedPresent, text::kMissingStartSpeed,
+    targets[kStartSpeedField] = {&state.enteredSpeed, &state.speedPresent, text::kMissingStartSpeed,
                                  text::kMalformedStartSpeed};
     return targets;
 }
@@ -43,20 +43,20 @@ FieldReadings readInputs(MotionState &state, MessageList &messages, const InputT
 
     const auto targets = fieldTargets(state);
     FieldReadings readings{};
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        const FieldTarget &target = targets[i];
-        const std::string_view fieldText = texts[i];
+    for (int field = 0; field < kInputFieldCount; ++field) {
+        const FieldTarget &target = targets[field];
+        const std::string_view fieldText = texts[field];
         std::string_view message;
         if (fieldText.empty()) {
-            readings[i] = FieldReading::Empty;
+            readings[field] = FieldReading::Empty;
             *target.present = false;
             message = target.missingMessage;
         } else if (const auto value = parseNumber(fieldText, separators.decimal)) {
-            readings[i] = FieldReading::Number;
+            readings[field] = FieldReading::Number;
             *target.value = *value;
             *target.present = true;
         } else {
-            readings[i] = FieldReading::Malformed;
+            readings[field] = FieldReading::Malformed;
             message = target.malformedMessage;
         }
         if (!message.empty())

@@ -9,19 +9,19 @@ namespace motion {
 
 Outcome computePhases(MotionState &state)
 {
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (!state.phaseReady[k])
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        if (!state.phaseReady[phase])
             continue;
-        const Extended dt = Extended(state.time[k]) - state.time[k - 1];
-        // Uniform acceleration from the state at the end of phase k-1:
-        // s(k) = s(k-1) + v(k-1)·dt + a·dt²/2, solved for a.
-        const Extended accel =
-            ((state.distance[k] - state.speed[k - 1] * dt) - state.distance[k - 1]) * 2 / (dt * dt);
-        if (!storeResult(state.acceleration[k], accel))
+        const Extended dt = Extended(state.time[phase]) - state.time[phase - 1];
+        // Uniform acceleration from the state at the end of the previous
+        // phase: s(k) = s(k-1) + v(k-1)·dt + a·dt²/2 for phase k, solved for a.
+        const Extended acceleration =
+            ((state.distance[phase] - state.speed[phase - 1] * dt) - state.distance[phase - 1]) * 2 / (dt * dt);
+        if (!storeResult(state.acceleration[phase], acceleration))
             return Outcome::Overflow;
         // The end speed uses the acceleration as stored.
-        const Extended speed = state.acceleration[k] * dt + state.speed[k - 1];
-        if (!storeResult(state.speed[k], speed))
+        const Extended speed = state.acceleration[phase] * dt + state.speed[phase - 1];
+        if (!storeResult(state.speed[phase], speed))
             return Outcome::Overflow;
     }
     return Outcome::Done;

@@ -7,8 +7,8 @@ namespace motion {
 
 void clearPhaseReady(MotionState &state)
 {
-    for (int k = kFirstPhase; k <= kLastPhase; ++k)
-        state.phaseReady[k] = false;
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase)
+        state.phaseReady[phase] = false;
 }
 
 } // namespace motion

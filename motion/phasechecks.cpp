@@ -23,25 +23,25 @@ bool startEntriesPresent(const MotionState &state)
 }
 
 // The tests of one ticked phase whose predecessor (if any) is ticked.
-void checkPhase(MotionState &state, MessageList &messages, int k)
+void checkPhase(MotionState &state, MessageList &messages, int phase)
 {
     // The time comparison comes first: a missing end time is compared as
     // the value it still holds from before.
-    if (!(state.time[k] > state.time[k - 1])) {
-        messages.add(text::noTimePassed(k));
+    if (!(state.time[phase] > state.time[phase - 1])) {
+        messages.add(text::noTimePassed(phase));
         return;
     }
-    switch (presentEndEntries(state, k)) {
+    switch (presentEndEntries(state, phase)) {
     case 0:
-        messages.add(text::bothEntriesMissing(k));
+        messages.add(text::bothEntriesMissing(phase));
         break;
     case 1:
-        messages.add(text::oneEntryMissing(k));
+        messages.add(text::oneEntryMissing(phase));
         break;
     default:
         // Missing start fields have been reported while reading.
         if (startEntriesPresent(state))
-            state.phaseReady[k] = true;
+            state.phaseReady[phase] = true;
         break;
     }
 }
@@ -54,15 +54,15 @@ void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ti
         messages.add(text::kNegativeStartTime);
         return;
     }
-    for (int k = kFirstPhase; k <= kLastPhase; ++k) {
-        if (!ticks[k])
+    for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
+        if (!ticks[phase])
             continue;
         // What counts is whether the previous phase is switched on, not
         // whether it passed its checks.
-        if (k > kFirstPhase && !ticks[k - 1])
-            messages.add(text::previousPhaseNotActive(k));
+        if (phase > kFirstPhase && !ticks[phase - 1])
+            messages.add(text::previousPhaseNotActive(phase));
         else
-            checkPhase(state, messages, k);
+            checkPhase(state, messages, phase);
     }
 }
 

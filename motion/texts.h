@@ -31,7 +31,7 @@ std::string previousPhaseNotActive(int phase);
 inline constexpr std::string_view kZeroTime = "0,0000 s";
 inline constexpr std::string_view kZeroDistance = "0,0000 m";
 inline constexpr std::string_view kZeroSpeed = "0,0000 m/s";
-inline constexpr std::string_view kZeroAccel = "0,0000 m/s²";
+inline constexpr std::string_view kZeroAcceleration = "0,0000 m/s²";
 
 inline constexpr std::string_view kFloatingPointOverflow = "Gleitkommaüberlauf.";
 

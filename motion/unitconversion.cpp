@@ -23,12 +23,13 @@ bool convert(double entered, std::string_view boxText, Quantity quantity, double
 
 Outcome normalizeUnits(MotionState &state, const UnitTexts &units)
 {
-    for (int k = 0; k <= kLastPhase; ++k) {
-        if (!convert(state.enteredTime[k], units[endTimeField(k)], Quantity::Time, state.time[k]))
+    for (int point = 0; point <= kLastPhase; ++point) {
+        if (!convert(state.enteredTime[point], units[endTimeField(point)], Quantity::Time, state.time[point]))
             return Outcome::Overflow;
     }
-    for (int k = 0; k <= kLastPhase; ++k) {
-        if (!convert(state.enteredDistance[k], units[endDistanceField(k)], Quantity::Distance, state.distance[k]))
+    for (int point = 0; point <= kLastPhase; ++point) {
+        if (!convert(state.enteredDistance[point], units[endDistanceField(point)], Quantity::Distance,
+                     state.distance[point]))
             return Outcome::Overflow;
     }
     if (!convert(state.enteredSpeed, units[kStartSpeedField], Quantity::Speed, state.speed[0]))

@@ -17,7 +17,7 @@ namespace motion {
 
 // The rows of the value table: time, distance and speed at every point, the
 // acceleration of every phase.
-enum class ValueRow { Time, Distance, Speed, Accel };
+enum class ValueRow { Time, Distance, Speed, Acceleration };
 static_assert(static_cast<int>(ValueRow::Time) == static_cast<int>(Quantity::Time)
               && static_cast<int>(ValueRow::Distance) == static_cast<int>(Quantity::Distance)
               && static_cast<int>(ValueRow::Speed) == static_cast<int>(Quantity::Speed));
@@ -35,11 +35,11 @@ struct ValueCell {
 inline constexpr int kValueLabelCount = 23;
 inline constexpr std::array<ValueCell, kValueLabelCount> kValueCells = {{
     {0, ValueRow::Time}, {0, ValueRow::Distance}, {0, ValueRow::Speed},
-    {1, ValueRow::Time}, {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Accel},
-    {2, ValueRow::Time}, {2, ValueRow::Distance}, {2, ValueRow::Speed}, {2, ValueRow::Accel},
-    {3, ValueRow::Time}, {3, ValueRow::Distance}, {3, ValueRow::Speed}, {3, ValueRow::Accel},
-    {4, ValueRow::Time}, {4, ValueRow::Distance}, {4, ValueRow::Speed}, {4, ValueRow::Accel},
-    {5, ValueRow::Time}, {5, ValueRow::Distance}, {5, ValueRow::Speed}, {5, ValueRow::Accel},
+    {1, ValueRow::Time}, {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Acceleration},
+    {2, ValueRow::Time}, {2, ValueRow::Distance}, {2, ValueRow::Speed}, {2, ValueRow::Acceleration},
+    {3, ValueRow::Time}, {3, ValueRow::Distance}, {3, ValueRow::Speed}, {3, ValueRow::Acceleration},
+    {4, ValueRow::Time}, {4, ValueRow::Distance}, {4, ValueRow::Speed}, {4, ValueRow::Acceleration},
+    {5, ValueRow::Time}, {5, ValueRow::Distance}, {5, ValueRow::Speed}, {5, ValueRow::Acceleration},
 }};
 
 // The index into kValueCells of the value of `row` at `point`. The start
@@ -57,7 +57,7 @@ constexpr int valueCellIndex(int point, ValueRow row)
 // has no box.
 constexpr std::optional<Quantity> displayQuantity(ValueRow row)
 {
-    if (row == ValueRow::Accel)
+    if (row == ValueRow::Acceleration)
         return std::nullopt;
     // The first three rows are the quantities in their order.
     return static_cast<Quantity>(row);
@@ -74,7 +74,8 @@ constexpr std::string_view baseUnit(ValueRow row)
 // reset.
 constexpr std::string_view zeroText(ValueRow row)
 {
-    constexpr std::string_view zero[] = {text::kZeroTime, text::kZeroDistance, text::kZeroSpeed, text::kZeroAccel};
+    constexpr std::string_view zero[] = {text::kZeroTime, text::kZeroDistance, text::kZeroSpeed,
+                                         text::kZeroAcceleration};
     return zero[static_cast<int>(row)];
 }
 
@@ -88,7 +89,7 @@ constexpr double cellValue(const MotionState &state, ValueCell cell)
         return state.distance[cell.point];
     case ValueRow::Speed:
         return state.speed[cell.point];
-    case ValueRow::Accel:
+    case ValueRow::Acceleration:
         break;
     }
     return state.acceleration[cell.point];

@@ -165,9 +165,9 @@ TEST_F(Accessibility, ValueLabelsSpeakTheirTextAndAreDescribedByWhatTheyShow)
         {value(0, ValueRow::Time), "Berechnete Anfangszeit"},
         {value(0, ValueRow::Distance), "Berechneter Anfangsweg"},
         {value(1, ValueRow::Time), "Berechnete Endzeit Phase 1"},
-        {value(2, ValueRow::Accel), "Berechnete Beschleunigung Phase 2"},
+        {value(2, ValueRow::Acceleration), "Berechnete Beschleunigung Phase 2"},
         {value(4, ValueRow::Speed), "Berechnete Endgeschwindigkeit Phase 4"},
-        {value(5, ValueRow::Accel), "Berechnete Beschleunigung Phase 5"},
+        {value(5, ValueRow::Acceleration), "Berechnete Beschleunigung Phase 5"},
     };
     for (const auto &s : samples)
         EXPECT_EQ(descriptionOf(s.label), QString::fromUtf8(s.description)) << s.label->objectName().toStdString();
@@ -175,7 +175,7 @@ TEST_F(Accessibility, ValueLabelsSpeakTheirTextAndAreDescribedByWhatTheyShow)
     phaseSwitch(1)->setChecked(true);
     berechnen({{field(endTimeField(1)), "10"}, {field(endDistanceField(1)), "100"}});
     displayBox(1, ValueRow::Speed)->setEditText(QStringLiteral("km/h"));
-    ASSERT_EQ(value(1, ValueRow::Accel)->text(), "2,0000 m/s²");
+    ASSERT_EQ(value(1, ValueRow::Acceleration)->text(), "2,0000 m/s²");
 
     // A name set on a label would hide its text from assistive tools.
     QSet<QString> descriptions;

@@ -48,8 +48,8 @@ struct Calculation : OpenedWindow {
         QStringList texts;
         const std::pair<int, ValueRow> shown[] = {
             {0, ValueRow::Time},  {0, ValueRow::Distance}, {0, ValueRow::Speed}, {1, ValueRow::Time},
-            {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Accel}, {2, ValueRow::Time},
-            {2, ValueRow::Accel}, {5, ValueRow::Speed},    {5, ValueRow::Accel},
+            {1, ValueRow::Distance}, {1, ValueRow::Speed}, {1, ValueRow::Acceleration}, {2, ValueRow::Time},
+            {2, ValueRow::Acceleration}, {5, ValueRow::Speed},    {5, ValueRow::Acceleration},
         };
         for (const auto &[point, row] : shown)
             texts << value(point, row)->text();
@@ -72,7 +72,7 @@ TEST_F(Calculation, TypedPhasesFillTheValueTable)
     EXPECT_EQ(valueTexts(), QStringList({"0,0000 s", "0,0000 m", "0,0000 m/s", "10,0000 s", "100,0000 m",
                                          "20,0000 m/s", "2,0000 m/s²", "20,0000 s", "0,0000 m/s²",
                                          "0,0000 m/s", "0,0000 m/s²"}));
-    EXPECT_EQ(value(3, ValueRow::Accel)->text(), "-1,0000 m/s²");
+    EXPECT_EQ(value(3, ValueRow::Acceleration)->text(), "-1,0000 m/s²");
     EXPECT_EQ(value(1, ValueRow::Distance)->width(), value(1, ValueRow::Distance)->sizeHint().width())
         << "labels fit their text";
 

@@ -56,7 +56,7 @@ TEST_F(DiagramButtons, DrawAfterBerechnenAndClearAgain)
     click(clearDiagramsButton());
     EXPECT_EQ(shown(velocityDiagram()), empty);
     EXPECT_EQ(shown(accelerationDiagram()), empty);
-    EXPECT_EQ(value(1, ValueRow::Accel)->text(), "2,0000 m/s²") << "values stay";
+    EXPECT_EQ(value(1, ValueRow::Acceleration)->text(), "2,0000 m/s²") << "values stay";
 
     click(drawButton());
     click(clearAllButton());

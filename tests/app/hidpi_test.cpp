@@ -133,7 +133,7 @@ TEST_F(DoubleDensity, LaysOutAsAt96Dpi)
 TEST_F(DoubleDensity, TextIsDrawnAtTheDevicesResolution)
 {
     for (QWidget *widget : std::initializer_list<QWidget *>{part<QLabel>(*window, "velocityTitle"),
-                                                            valueLabel(*window, 1, ValueRow::Accel),
+                                                            valueLabel(*window, 1, ValueRow::Acceleration),
                                                             calculateButton(*window)}) {
         SCOPED_TRACE(widget->objectName().toStdString());
         const QImage picture = widget->grab().toImage();

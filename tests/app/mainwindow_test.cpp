@@ -95,10 +95,10 @@ TEST_F(OpenWindow, ShowsItsStartingContents)
                   {"startDistanceValue", motion::text::kZeroDistance},
                   {"startSpeedValue", motion::text::kZeroSpeed},
                   {"endTimeValue1", motion::text::kZeroTime},
-                  {"accelerationValue1", motion::text::kZeroAccel},
+                  {"accelerationValue1", motion::text::kZeroAcceleration},
                   {"endSpeedValue4", motion::text::kZeroSpeed},
                   {"endDistanceValue5", motion::text::kZeroDistance},
-                  {"accelerationValue5", motion::text::kZeroAccel}};
+                  {"accelerationValue5", motion::text::kZeroAcceleration}};
     for (const auto &v : values)
         EXPECT_EQ(part<QLabel>(*window, v.label)->text(), qs(v.text)) << v.label;
     EXPECT_EQ(part<QLabel>(*window, "phaseHint2")->text(),
@@ -268,11 +268,11 @@ TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
     clickBerechnen();
 
     const auto label = [this](int cell) { return part<QLabel>(*window, widgetname::valueLabel(cell)); };
-    for (int i = 0; i < motion::kValueLabelCount; ++i) {
-        SCOPED_TRACE(widgetname::valueLabel(i).toStdString());
-        QLabel *const shown = label(i);
-        auto *box = window->findChild<QComboBox *>(widgetname::displayUnitBox(i));
-        EXPECT_EQ(box == nullptr, motion::kValueCells[i].row == ValueRow::Accel);
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        SCOPED_TRACE(widgetname::valueLabel(cell).toStdString());
+        QLabel *const shown = label(cell);
+        auto *box = window->findChild<QComboBox *>(widgetname::displayUnitBox(cell));
+        EXPECT_EQ(box == nullptr, motion::kValueCells[cell].row == ValueRow::Acceleration);
         if (!box)
             continue;
         EXPECT_EQ(box->y(), shown->y());
@@ -280,19 +280,19 @@ TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
         EXPECT_LT(box->x() - shown->x(), 120) << "in the label's column";
 
         QStringList before;
-        for (int j = 0; j < motion::kValueLabelCount; ++j)
-            before << label(j)->text();
+        for (int other = 0; other < motion::kValueLabelCount; ++other)
+            before << label(other)->text();
         box->setEditText(box->itemText(1));
-        const motion::ValueCell cell = motion::kValueCells[i];
-        const std::string_view alternative = motion::unitNames(*motion::displayQuantity(cell.row)).alternative;
+        const motion::ValueCell valueCell = motion::kValueCells[cell];
+        const std::string_view alternative = motion::unitNames(*motion::displayQuantity(valueCell.row)).alternative;
         EXPECT_TRUE(shown->text().endsWith(u' ' + qs(alternative))) << shown->text().toStdString();
-        for (int j = 0; j < motion::kValueLabelCount; ++j) {
-            if (j != i) {
-                EXPECT_EQ(label(j)->text(), before[j]);
+        for (int other = 0; other < motion::kValueLabelCount; ++other) {
+            if (other != cell) {
+                EXPECT_EQ(label(other)->text(), before[other]);
             }
         }
         // Below 10 000 the display and the table show the same digits.
         box->setEditText(box->itemText(0));
-        EXPECT_EQ(shown->text(), before[i]);
+        EXPECT_EQ(shown->text(), before[cell]);
     }
 }

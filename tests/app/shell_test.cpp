@@ -128,8 +128,8 @@ TEST_F(Shell, CaptionsOnTheBackdropStandOnBoxesOfTheWindowColourUnderADarkPalett
     ASSERT_EQ(picture.size(), content->size());
 
     QList<QWidget *> captions;
-    for (int k = 1; k <= 5; ++k)
-        captions << phaseSwitch(k);
+    for (int phase = 1; phase <= 5; ++phase)
+        captions << phaseSwitch(phase);
     for (QLabel *label : content->findChildren<QLabel *>())
         if (label->autoFillBackground())
             captions << label;
@@ -148,6 +148,36 @@ TEST_F(Shell, CaptionsOnTheBackdropStandOnBoxesOfTheWindowColourUnderADarkPalett
                                                  [](const auto &a, const auto &b) { return a.second < b.second; });
         EXPECT_EQ(QColor(mostPixels->first), QColor(windowColour));
         EXPECT_EQ(colours.count(backdropColour.rgb()), 0U) << "the backdrop shows through";
+    }
+}
+
+// The axis letters stand on the diagrams, which are black on white whatever
+// the palette: they keep the diagrams' ink, pixel for pixel as under the
+// default palette, and never turn light on the white bitmap.
+TEST_F(Shell, AxisLettersKeepTheDiagramsInkUnderADarkPalette)
+{
+    const auto letterPictures = [this] {
+        const QImage content = part<QWidget>(*window, widgetname::kClientContent)->grab().toImage();
+        std::map<QString, QImage> pictures;
+        for (const char *name : {"velocityAxisLetter", "accelerationAxisLetter"}) {
+            auto *letter = part<QLabel>(*window, name);
+            EXPECT_FALSE(letter->autoFillBackground()) << "the diagram shows through";
+            pictures[name] = content.copy(letter->geometry()).convertToFormat(QImage::Format_RGB32);
+        }
+        return pictures;
+    };
+    const std::map<QString, QImage> underDefault = letterPictures();
+    const DarkPalette dark;
+    SetUp();
+    const std::map<QString, QImage> underDark = letterPictures();
+    for (const auto &[name, picture] : underDefault) {
+        SCOPED_TRACE(name.toStdString());
+        bool onWhite = false;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                onWhite = onWhite || picture.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_TRUE(onWhite) << "grabbed on its diagram";
+        EXPECT_TRUE(underDark.at(name) == picture) << "the letter changes with the palette";
     }
 }
 
@@ -250,7 +280,7 @@ TEST_F(Shell, ContextMenuKeyOpensThePopupAtTheTopLeftCorner)
 TEST_F(Shell, OtherControlsShowNoPopupOfTheProgram)
 {
     for (QWidget *control :
-         std::initializer_list<QWidget *>{value(1, ValueRow::Accel), velocityDiagram(), messageBox()}) {
+         std::initializer_list<QWidget *>{value(1, ValueRow::Acceleration), velocityDiagram(), messageBox()}) {
         QMenu *menu = rightClick(control);
         if (menu) {
             EXPECT_EQ(menu->findChild<QAction *>(widgetname::kHelpItem), nullptr);

@@ -46,8 +46,8 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         std::vector<Change> fields;
         std::vector<Change> units;
         Overflow overflow;
-        bool ready;          // phase 1
-        const char *accel;   // its label, or nullptr when the table was not rewritten
+        bool ready;               // phase 1
+        const char *acceleration; // its label, or nullptr when the table was not rewritten
         std::vector<std::string> messages;
         bool readyBefore = false; // phase 1 computed by a click before
     };
@@ -84,9 +84,9 @@ TEST(CommandBerechnen, StopsWhereTheChainStops)
         EXPECT_EQ(result.overflow, c.overflow);
         EXPECT_EQ(messages.lines(), c.messages) << "the earlier lines are gone";
         EXPECT_EQ(state.phaseReady[1], c.ready);
-        ASSERT_EQ(result.valueTable.has_value(), c.accel != nullptr);
+        ASSERT_EQ(result.valueTable.has_value(), c.acceleration != nullptr);
         if (result.valueTable) {
-            EXPECT_EQ((*result.valueTable)[valueCellIndex(1, ValueRow::Accel)], c.accel);
+            EXPECT_EQ((*result.valueTable)[valueCellIndex(1, ValueRow::Acceleration)], c.acceleration);
         }
     }
 }
@@ -223,7 +223,7 @@ void expectBlankTables(const commands::BlankTables &tables)
     EXPECT_EQ(tables.valueTable[valueCellIndex(0, ValueRow::Time)], "0,0000 s");
     EXPECT_EQ(tables.valueTable[valueCellIndex(1, ValueRow::Distance)], "0,0000 m");
     EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Speed)], "0,0000 m/s");
-    EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Accel)], "0,0000 m/s²");
+    EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Acceleration)], "0,0000 m/s²");
 }
 
 bool showsEmptyDiagram(const diagrams::Canvas &canvas)

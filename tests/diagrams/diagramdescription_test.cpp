@@ -14,7 +14,7 @@ namespace {
 
 struct Case {
     const char *name;
-    motion::PointArray<double> times, speeds, accels;
+    motion::PointArray<double> times, speeds, accelerations;
     std::string velocity, acceleration;
 };
 
@@ -103,7 +103,7 @@ TEST(DiagramDescription, NamesWhatThePlotsDrew)
         MotionState state{};
         state.time = c.times;
         state.speed = c.speeds;
-        state.acceleration = c.accels;
+        state.acceleration = c.accelerations;
         diagrams::Canvas velocity(1000, 230), acceleration(1000, 230);
         const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);
         for (const Convention &convention : conventions) {

@@ -268,7 +268,7 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
 {
     struct Case {
         const char *name;
-        motion::PointArray<double> times, accels;
+        motion::PointArray<double> times, accelerations;
         Plot expected;
         std::vector<Probe> crossings;
     };
@@ -300,7 +300,7 @@ TEST_F(Plots, AccelerationSegmentsPerPhase)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         state.time = c.times;
-        state.acceleration = c.accels;
+        state.acceleration = c.accelerations;
         state.speed = {0, 1, 0, 0, 0, 0};
         draw();
         EXPECT_TRUE(matches(acceleration, c.expected.picture()));
@@ -385,7 +385,7 @@ TEST_F(Plots, ReportWhatTheyDrew)
     };
     struct Case {
         const char *name;
-        motion::PointArray<double> times, speeds, accels;
+        motion::PointArray<double> times, speeds, accelerations;
         double latestTime;
         Report velocity, acceleration;
     };
@@ -437,7 +437,7 @@ TEST_F(Plots, ReportWhatTheyDrew)
         SCOPED_TRACE(c.name);
         state.time = c.times;
         state.speed = c.speeds;
-        state.acceleration = c.accels;
+        state.acceleration = c.accelerations;
         velocity.fill(kRed);
         acceleration.fill(kRed);
         const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);

@@ -123,12 +123,12 @@ public:
 
     void chooseUnits(Table &t)
     {
-        for (int i = 0; i < kInputFieldCount; ++i) {
-            const motion::Quantity quantity = i == motion::kStartSpeedField ? motion::Quantity::Speed
-                                              : i < motion::kStartDistanceField ? motion::Quantity::Time
+        for (int field = 0; field < kInputFieldCount; ++field) {
+            const motion::Quantity quantity = field == motion::kStartSpeedField ? motion::Quantity::Speed
+                                              : field < motion::kStartDistanceField ? motion::Quantity::Time
                                                                                 : motion::Quantity::Distance;
             const motion::UnitNames names = motion::unitNames(quantity);
-            t.units[i] = std::string(r.chance(70) ? names.base : names.alternative);
+            t.units[field] = std::string(r.chance(70) ? names.base : names.alternative);
         }
     }
 
@@ -171,8 +171,8 @@ public:
     void extremes(Table &t)
     {
         chooseUnits(t);
-        for (int i = 0; i < kInputFieldCount; ++i)
-            t.fields[i] = r.chance(60) ? extreme() : anyField(true);
+        for (int field = 0; field < kInputFieldCount; ++field)
+            t.fields[field] = r.chance(60) ? extreme() : anyField(true);
         for (int k = 1; k <= kLastPhase; ++k)
             t.ticks[k] = r.chance(70);
     }
@@ -328,10 +328,10 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
 {
     commands::InputTable input;
     std::string fields = "fields";
-    for (int i = 0; i < kInputFieldCount; ++i) {
-        input.fields[i] = t.fields[i];
-        input.units[i] = t.units[i];
-        fields += " [" + t.fields[i] + " " + t.units[i] + "]";
+    for (int field = 0; field < kInputFieldCount; ++field) {
+        input.fields[field] = t.fields[field];
+        input.units[field] = t.units[field];
+        fields += " [" + t.fields[field] + " " + t.units[field] + "]";
     }
     input.ticks = t.ticks;
     for (int k = 1; k <= kLastPhase; ++k)

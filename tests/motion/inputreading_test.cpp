@@ -131,9 +131,9 @@ TEST_F(Reading, EveryFieldReachesItsOwnValue)
 {
     InputTexts texts{};
     std::array<std::string, motion::kInputFieldCount> storage;
-    for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        storage[i] = std::to_string(i + 1);
-        texts[i] = storage[i];
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        storage[field] = std::to_string(field + 1);
+        texts[field] = storage[field];
     }
     read(texts);
     for (int k = 0; k <= motion::kLastPhase; ++k) {

@@ -33,10 +33,10 @@ TEST(ComputePhases, FivePhasesChainTheirSpeeds)
     MotionState state = fivePhases({0, 10, 20, 30, 40, 50}, {0, 100, 300, 450, 500, 500});
     ASSERT_EQ(motion::computePhases(state), Outcome::Done);
 
-    const double accel[] = {2, 0, -1, -1, 0};
+    const double acceleration[] = {2, 0, -1, -1, 0};
     const double speed[] = {20, 20, 10, 0, 0};
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(state.acceleration[k], accel[k - 1]) << "phase " << k;
+        EXPECT_EQ(state.acceleration[k], acceleration[k - 1]) << "phase " << k;
         EXPECT_EQ(state.speed[k], speed[k - 1]) << "phase " << k;
     }
 
@@ -100,7 +100,7 @@ TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
     struct Case {
         const char *what;
         double endTime, endDistance, startSpeed;
-        double accel, speed;
+        double acceleration, speed;
         const char *speedLabel;
     };
     const Case cases[] = {
@@ -119,7 +119,7 @@ TEST(ComputePhases, ResultsAreRoundedOnceFromExtended)
         state.speed[0] = c.startSpeed;
         state.phaseReady[1] = true;
         ASSERT_EQ(motion::computePhases(state), Outcome::Done);
-        EXPECT_EQ(state.acceleration[1], c.accel);
+        EXPECT_EQ(state.acceleration[1], c.acceleration);
         EXPECT_EQ(state.speed[1], c.speed);
         const motion::ValueTableTexts texts = motion::valueTableTexts(state, motion::kGermanSeparators);
         EXPECT_EQ(texts[motion::valueCellIndex(1, motion::ValueRow::Speed)], c.speedLabel);
