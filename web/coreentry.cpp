@@ -34,8 +34,13 @@
 
 namespace {
 
-// A malformed field turns this colour, as in the window.
-constexpr char kMalformedFieldColour[] = "#ff0000";
+// A colour as CSS writes it, "#rrggbb".
+std::string cssColour(layout::Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff, colour.blue & 0xff);
+    return text;
+}
 
 struct Session {
     motion::MotionState state{};
@@ -503,7 +508,7 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
         const bool malformed = reading == motion::FieldReading::Malformed;
         json.open('{').key("malformed").value(malformed).key("colour");
         if (malformed)
-            json.value(kMalformedFieldColour);
+            json.value(cssColour(layout::kMalformedFieldColour));
         else
             json.null();
         json.key("description").value(malformed ? windowtext::kMalformedField : "").close('}');
