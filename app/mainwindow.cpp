@@ -25,7 +25,8 @@
 
 namespace {
 
-const QColor kMalformedFieldColour(255, 0, 0);
+const QColor kMalformedFieldColour(layout::kMalformedFieldColour.red, layout::kMalformedFieldColour.green,
+                                   layout::kMalformedFieldColour.blue);
 
 void setFieldColour(QLineEdit *field, const QColor &colour)
 {

@@ -87,10 +87,9 @@ createTachoplanCore().then((core) => {
   const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
   const script = gzip('tachoplan-core.js');
   const wasm = gzip('tachoplan-core.wasm');
-  const single = gzip('tachoplan-core-single.js');
   console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs)`);
   console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms); ` +
               `the command and its answer alone ${(command / 1000).toFixed(3)} ms`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
-              `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB); one-file script ${(single / 1024).toFixed(1)} KB`);
+              `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB)`);
 });

@@ -5,12 +5,12 @@
 
 #include "diagramframe.h"
 #include "inputfields.h"
+#include "json.h"
 #include "texts.h"
 #include "valuetable.h"
 #include "windowtexts.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace layout {
 
@@ -345,75 +345,6 @@ std::vector<Dialog> makeDialogs()
     };
 }
 
-// JSON writing.
-
-void appendString(std::string &out, std::string_view text)
-{
-    out += '"';
-    for (const char ch : text) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            if (static_cast<unsigned char>(ch) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
-                out += escaped;
-            } else {
-                out += ch; // UTF-8 passes as it is
-            }
-        }
-    }
-    out += '"';
-}
-
-// Writes `"key":` before each value after the first of an object.
-class ObjectWriter {
-public:
-    explicit ObjectWriter(std::string &out) : m_out(out) { m_out += '{'; }
-    ~ObjectWriter() { m_out += '}'; }
-    ObjectWriter(const ObjectWriter &) = delete;
-    ObjectWriter &operator=(const ObjectWriter &) = delete;
-
-    std::string &key(std::string_view name)
-    {
-        if (!m_first)
-            m_out += ',';
-        m_first = false;
-        appendString(m_out, name);
-        m_out += ':';
-        return m_out;
-    }
-    void string(std::string_view name, std::string_view value) { appendString(key(name), value); }
-    void number(std::string_view name, int value) { key(name) += std::to_string(value); }
-    void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
-
-private:
-    std::string &m_out;
-    bool m_first = true;
-};
-
-template <typename Range, typename Write>
-void appendArray(std::string &out, const Range &range, Write write)
-{
-    out += '[';
-    bool first = true;
-    for (const auto &element : range) {
-        if (!first)
-            out += ',';
-        first = false;
-        write(out, element);
-    }
-    out += ']';
-}
-
 const char *kindName(Kind kind)
 {
     switch (kind) {
@@ -496,107 +427,123 @@ const char *answerName(Answer answer)
     return "cancel";
 }
 
-void appendFont(std::string &out, const Font &font)
+void writeFont(json::Writer &json, const Font &font)
 {
-    ObjectWriter object(out);
-    object.number("size", font.pixelSize);
-    object.boolean("bold", font.bold);
-    object.boolean("underline", font.underline);
+    json.open('{');
+    json.key("size").value(font.pixelSize);
+    json.key("bold").value(font.bold);
+    json.key("underline").value(font.underline);
+    json.close('}');
 }
 
-void appendRect(std::string &out, const Rect &rect)
+void writeRect(json::Writer &json, const Rect &rect)
 {
-    ObjectWriter object(out);
-    object.number("x", rect.x);
-    object.number("y", rect.y);
-    object.number("width", rect.width);
-    object.number("height", rect.height);
+    json.open('{');
+    json.key("x").value(rect.x);
+    json.key("y").value(rect.y);
+    json.key("width").value(rect.width);
+    json.key("height").value(rect.height);
+    json.close('}');
 }
 
-void appendControl(std::string &out, const Control &control)
+void writeControl(json::Writer &json, const Control &control)
 {
-    ObjectWriter object(out);
-    object.string("kind", kindName(control.kind));
-    object.string("name", control.name);
-    object.number("x", control.place.x);
-    object.number("y", control.place.y);
-    object.number("width", control.place.width);
-    object.number("height", control.place.height);
-    object.string("caption", control.caption);
-    appendFont(object.key("font"), control.font);
-    object.boolean("opaque", control.opaque);
-    object.string("accessibleName", control.accessibleName);
-    object.string("accessibleDescription", control.accessibleDescription);
+    json.open('{');
+    json.key("kind").value(kindName(control.kind));
+    json.key("name").value(control.name);
+    json.key("x").value(control.place.x);
+    json.key("y").value(control.place.y);
+    json.key("width").value(control.place.width);
+    json.key("height").value(control.place.height);
+    json.key("caption").value(control.caption);
+    writeFont(json.key("font"), control.font);
+    json.key("opaque").value(control.opaque);
+    json.key("accessibleName").value(control.accessibleName);
+    json.key("accessibleDescription").value(control.accessibleDescription);
     std::vector<std::string_view> units;
     if (control.units) {
         const motion::UnitNames names = motion::unitNames(*control.units);
         units = {names.base, names.alternative};
     }
-    appendArray(object.key("units"), units, appendString);
-    object.number("tabOrder", control.tabOrder);
-    object.string("helpPopup", control.helpPopup);
-    object.string("command", commandName(control.command));
-    object.number("index", control.index);
+    json.strings("units", units);
+    json.key("tabOrder").value(control.tabOrder);
+    json.key("helpPopup").value(control.helpPopup);
+    json.key("command").value(commandName(control.command));
+    json.key("index").value(control.index);
+    json.close('}');
 }
 
-void appendWindow(std::string &out, const Window &window)
+void writeWindow(json::Writer &json, const Window &window)
 {
-    ObjectWriter object(out);
-    object.string("name", window.name);
-    object.string("title", window.title);
-    appendRect(object.key("restored"), window.restored);
-    object.number("contentWidth", window.contentWidth);
-    object.number("contentHeight", window.contentHeight);
-    object.number("contentTop", window.contentTop);
-    object.number("scrollStep", window.scrollStep);
-    object.string("clientArea", window.clientArea);
-    object.string("clientContent", window.clientContent);
-    object.string("menuBar", window.menuBar);
-    appendFont(object.key("font"), kWindowFont);
-    appendArray(object.key("controls"), window.controls, appendControl);
+    json.open('{');
+    json.key("name").value(window.name);
+    json.key("title").value(window.title);
+    writeRect(json.key("restored"), window.restored);
+    json.key("contentWidth").value(window.contentWidth);
+    json.key("contentHeight").value(window.contentHeight);
+    json.key("contentTop").value(window.contentTop);
+    json.key("scrollStep").value(window.scrollStep);
+    json.key("clientArea").value(window.clientArea);
+    json.key("clientContent").value(window.clientContent);
+    json.key("menuBar").value(window.menuBar);
+    writeFont(json.key("font"), kWindowFont);
+    json.key("controls").open('[');
+    for (const Control &control : window.controls)
+        writeControl(json, control);
+    json.close(']');
+    json.close('}');
 }
 
-void appendMenuItem(std::string &out, const MenuItem &item)
+void writeMenuItem(json::Writer &json, const MenuItem &item)
 {
-    ObjectWriter object(out);
-    object.string("kind", item.kind == MenuKind::Menu      ? "menu"
-                          : item.kind == MenuKind::Command ? "command"
-                                                           : "separator");
-    object.string("name", item.name);
-    object.string("caption", item.caption);
-    object.string("command", commandName(item.command));
-    object.string("shortcut", item.shortcut);
-    appendArray(object.key("entries"), item.entries, appendMenuItem);
+    json.open('{');
+    json.key("kind").value(item.kind == MenuKind::Menu      ? "menu"
+                           : item.kind == MenuKind::Command ? "command"
+                                                            : "separator");
+    json.key("name").value(item.name);
+    json.key("caption").value(item.caption);
+    json.key("command").value(commandName(item.command));
+    json.key("shortcut").value(item.shortcut);
+    json.key("entries").open('[');
+    for (const MenuItem &entry : item.entries)
+        writeMenuItem(json, entry);
+    json.close(']');
+    json.close('}');
 }
 
-void appendHelpPopup(std::string &out, const HelpPopup &popup)
+void writeHelpPopup(json::Writer &json, const HelpPopup &popup)
 {
-    ObjectWriter object(out);
-    object.string("name", popup.name);
-    object.string("item", popup.itemCaption);
-    object.string("itemName", popup.itemName);
-    object.string("text", popup.text);
-    std::vector<std::string_view> controls;
+    json.open('{');
+    json.key("name").value(popup.name);
+    json.key("item").value(popup.itemCaption);
+    json.key("itemName").value(popup.itemName);
+    json.key("text").value(popup.text);
+    json.key("controls").open('[');
     for (const Control &control : mainWindow().controls)
         if (control.helpPopup == popup.name)
-            controls.push_back(control.name);
-    appendArray(object.key("controls"), controls, appendString);
+            json.value(control.name);
+    json.close(']');
+    json.close('}');
 }
 
-void appendDialog(std::string &out, const Dialog &dialog)
+void writeDialog(json::Writer &json, const Dialog &dialog)
 {
-    ObjectWriter object(out);
-    object.string("name", dialog.name);
-    object.string("caption", dialog.caption);
-    object.string("text", dialog.text);
-    object.string("icon", iconName(dialog.icon));
-    appendArray(object.key("buttons"), dialog.buttons, [](std::string &o, Answer answer) {
-        ObjectWriter button(o);
-        button.string("answer", answerName(answer));
-        button.string("text", answerText(answer));
-    });
-    object.string("default", answerName(dialog.defaultButton));
-    object.string("escape", answerName(dialog.escapeButton));
+    json.open('{');
+    json.key("name").value(dialog.name);
+    json.key("caption").value(dialog.caption);
+    json.key("text").value(dialog.text);
+    json.key("icon").value(iconName(dialog.icon));
+    json.key("buttons").open('[');
+    for (const Answer answer : dialog.buttons) {
+        json.open('{');
+        json.key("answer").value(answerName(answer));
+        json.key("text").value(answerText(answer));
+        json.close('}');
+    }
+    json.close(']');
+    json.key("default").value(answerName(dialog.defaultButton));
+    json.key("escape").value(answerName(dialog.escapeButton));
+    json.close('}');
 }
 
 } // namespace
@@ -689,21 +636,30 @@ const char *answerText(Answer answer)
 std::string toJson()
 {
     std::string out;
-    {
-        ObjectWriter object(out);
-        appendArray(object.key("fontFamilies"), kFontFamilies,
-                    [](std::string &o, const char *family) { appendString(o, family); });
-        object.string("applicationTitle", windowtext::kTitle);
-        appendWindow(object.key("mainWindow"), mainWindow());
-        appendWindow(object.key("infoWindow"), infoWindow());
-        object.string("infoWindowPlacement", "centreOnDesktop");
-        appendArray(object.key("menuBar"), menuBar(), appendMenuItem);
-        appendArray(object.key("helpPopups"), helpPopups(), appendHelpPopup);
-        appendArray(object.key("dialogs"), dialogs(), appendDialog);
-        ObjectWriter ended(object.key("ended"));
-        ended.string("text", windowtext::kEnded);
-        ended.string("restart", windowtext::kStartAgain);
-    }
+    json::Writer json(out);
+    json.open('{');
+    json.strings("fontFamilies", kFontFamilies);
+    json.key("applicationTitle").value(windowtext::kTitle);
+    writeWindow(json.key("mainWindow"), mainWindow());
+    writeWindow(json.key("infoWindow"), infoWindow());
+    json.key("infoWindowPlacement").value("centreOnDesktop");
+    json.key("menuBar").open('[');
+    for (const MenuItem &item : menuBar())
+        writeMenuItem(json, item);
+    json.close(']');
+    json.key("helpPopups").open('[');
+    for (const HelpPopup &popup : helpPopups())
+        writeHelpPopup(json, popup);
+    json.close(']');
+    json.key("dialogs").open('[');
+    for (const Dialog &dialog : dialogs())
+        writeDialog(json, dialog);
+    json.close(']');
+    json.key("ended").open('{');
+    json.key("text").value(windowtext::kEnded);
+    json.key("restart").value(windowtext::kStartAgain);
+    json.close('}');
+    json.close('}');
     return out;
 }
 

@@ -90,6 +90,15 @@ struct Font {
 // The windows' default font.
 inline constexpr Font kWindowFont{11, false, false};
 
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// The background of an input field whose text is no number.
+inline constexpr Rgb kMalformedFieldColour{255, 0, 0};
+
 enum class Kind {
     Backdrop,       // the table backdrop: the core's bitmap stretched to the place
     Diagram,        // a diagram image: the core's bitmap at 1:1

@@ -7,8 +7,7 @@
 # with GMP and MPFR from scripts/web-deps.sh. Installs what is missing.
 #
 #   scripts/web-core.sh         the page's module: build-web/core/web/
-#                               tachoplan-core.js with tachoplan-core.wasm,
-#                               and tachoplan-core-single.js (wasm inside)
+#                               tachoplan-core.js with tachoplan-core.wasm
 #   scripts/web-core.sh test    also the core's tests, run under node, and
 #                               the seeded sessions compared with the x87
 #                               build's (the main build's where there is one)

@@ -19,6 +19,7 @@
 #include "commands.h"
 #include "diagramdescription.h"
 #include "diagramframe.h"
+#include "json.h"
 #include "layout.h"
 #include "texts.h"
 #include "utf8.h"
@@ -34,8 +35,13 @@
 
 namespace {
 
-// A malformed field turns this colour, as in the window.
-constexpr char kMalformedFieldColour[] = "#ff0000";
+// A colour as CSS writes it, "#rrggbb".
+std::string cssColour(layout::Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff, colour.blue & 0xff);
+    return text;
+}
 
 struct Session {
     motion::MotionState state{};
@@ -52,103 +58,6 @@ Session &session()
     static Session current;
     return current;
 }
-
-// ---- Writing JSON ----------------------------------------------------------
-
-class JsonWriter {
-public:
-    explicit JsonWriter(std::string &out) : m_out(out) { m_out.clear(); }
-
-    JsonWriter &raw(std::string_view text)
-    {
-        m_out += text;
-        return *this;
-    }
-
-    JsonWriter &string(std::string_view text)
-    {
-        m_out += '"';
-        // Runs of characters that stand as they are go in at once.
-        std::size_t runStart = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte >= 0x20 && byte != '"' && byte != '\\')
-                continue;
-            m_out.append(text, runStart, i - runStart);
-            runStart = i + 1;
-            if (byte == '"' || byte == '\\') {
-                m_out += '\\';
-                m_out += static_cast<char>(byte);
-            } else if (byte == '\n') {
-                m_out += "\\n";
-            } else {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                m_out += escaped;
-            }
-        }
-        m_out.append(text, runStart);
-        m_out += '"';
-        return *this;
-    }
-
-    JsonWriter &key(std::string_view name)
-    {
-        separate();
-        string(name);
-        m_out += ':';
-        m_first = true;
-        m_afterKey = true;
-        return *this;
-    }
-
-    // Before a value: a comma unless it is the first in its object or array.
-    JsonWriter &separate()
-    {
-        if (m_afterKey)
-            m_afterKey = false;
-        else if (!m_first)
-            m_out += ',';
-        m_first = false;
-        return *this;
-    }
-
-    JsonWriter &open(char bracket)
-    {
-        separate();
-        m_out += bracket;
-        m_first = true;
-        return *this;
-    }
-
-    JsonWriter &close(char bracket)
-    {
-        m_out += bracket;
-        m_first = false;
-        return *this;
-    }
-
-    JsonWriter &value(std::string_view text) { return separate().string(text); }
-    // Without it, a character array would take the bool overload.
-    JsonWriter &value(const char *text) { return value(std::string_view(text)); }
-    JsonWriter &value(bool on) { return separate().raw(on ? "true" : "false"); }
-    JsonWriter &value(int number) { return separate().raw(std::to_string(number)); }
-    JsonWriter &null() { return separate().raw("null"); }
-
-    template <typename Texts>
-    JsonWriter &strings(std::string_view name, const Texts &texts)
-    {
-        key(name).open('[');
-        for (const auto &text : texts)
-            value(std::string_view(text));
-        return close(']');
-    }
-
-private:
-    std::string &m_out;
-    bool m_first = true;
-    bool m_afterKey = false;
-};
 
 // ---- Reading JSON ----------------------------------------------------------
 
@@ -410,13 +319,14 @@ motion::Separators separatorsOf(const char *json)
 const char *failed(std::string_view why)
 {
     std::string &answer = session().answer;
-    JsonWriter(answer).open('{').key("error").value(why).close('}');
+    answer.clear();
+    json::Writer(answer).open('{').key("error").value(why).close('}');
     return answer.c_str();
 }
 
 // ---- Pieces of the answers -------------------------------------------------
 
-void writeTicks(JsonWriter &json, const motion::PhaseTicks &ticks)
+void writeTicks(json::Writer &json, const motion::PhaseTicks &ticks)
 {
     json.key("ticks").open('[');
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
@@ -424,23 +334,23 @@ void writeTicks(JsonWriter &json, const motion::PhaseTicks &ticks)
     json.close(']');
 }
 
-void writeMessages(JsonWriter &json)
+void writeMessages(json::Writer &json)
 {
     json.strings("messages", session().messages.lines());
 }
 
-void writeDescriptions(JsonWriter &json, const std::string &velocity, const std::string &acceleration)
+void writeDescriptions(json::Writer &json, const std::string &velocity, const std::string &acceleration)
 {
     json.key("descriptions").open('{').key("velocity").value(velocity).key("acceleration").value(acceleration).close('}');
 }
 
-void writeEmptyDescriptions(JsonWriter &json)
+void writeEmptyDescriptions(json::Writer &json)
 {
     const std::string empty = diagrams::emptyDiagramDescription();
     writeDescriptions(json, empty, empty);
 }
 
-void writeTables(JsonWriter &json, const commands::BlankTables &tables)
+void writeTables(json::Writer &json, const commands::BlankTables &tables)
 {
     json.strings("fields", tables.fields);
     writeTicks(json, tables.ticks);
@@ -460,7 +370,8 @@ TACHOPLAN_EXPORT const char *tp_open(int lineColour)
     s.messages = {};
     const commands::BlankTables tables = commands::openWindow(s.state, s.velocity, s.acceleration, s.backdrop,
                                                               static_cast<diagrams::Colour>(lineColour) & 0xFFFFFF);
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{');
     writeTables(json, tables);
     writeMessages(json);
@@ -493,7 +404,8 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
     Session &s = session();
     const commands::CalculationResult result = commands::calculate(s.state, s.messages, table, separatorsOf(*input));
 
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{').key("fieldLooks").open('[');
     for (const motion::FieldReading reading : result.readings) {
         if (reading == motion::FieldReading::Empty) {
@@ -503,7 +415,7 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
         const bool malformed = reading == motion::FieldReading::Malformed;
         json.open('{').key("malformed").value(malformed).key("colour");
         if (malformed)
-            json.value(kMalformedFieldColour);
+            json.value(cssColour(layout::kMalformedFieldColour));
         else
             json.null();
         json.key("description").value(malformed ? windowtext::kMalformedField : "").close('}');
@@ -529,7 +441,8 @@ TACHOPLAN_EXPORT const char *tp_draw(const char *separatorsJson)
     const motion::Separators separators = separatorsOf(separatorsJson);
     const std::optional<diagrams::DrawnDiagrams> drawn =
         commands::drawDiagrams(s.state, s.messages, s.velocity, s.acceleration);
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{').key("drawn").value(drawn.has_value());
     writeMessages(json);
     if (drawn)
@@ -545,7 +458,8 @@ TACHOPLAN_EXPORT const char *tp_clearDiagrams()
 {
     Session &s = session();
     commands::clearDiagrams(s.velocity, s.acceleration);
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{');
     writeEmptyDescriptions(json);
     json.close('}');
@@ -556,7 +470,8 @@ TACHOPLAN_EXPORT const char *tp_clearAll()
 {
     Session &s = session();
     const commands::BlankTables tables = commands::clearAll(s.state, s.messages, s.velocity, s.acceleration);
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{');
     writeTables(json, tables);
     writeMessages(json);
@@ -572,7 +487,8 @@ TACHOPLAN_EXPORT const char *tp_changeDisplayUnit(int cell, const char *boxText,
     Session &s = session();
     const std::string text =
         commands::changeDisplayUnit(s.state, cell, boxText ? boxText : "", separatorsOf(separatorsJson));
-    JsonWriter json(s.answer);
+    s.answer.clear();
+    json::Writer json(s.answer);
     json.open('{').key("cell").value(cell).key("text").value(text).close('}');
     return answer();
 }
@@ -581,7 +497,8 @@ TACHOPLAN_EXPORT const char *tp_coupledUnitFields(int startField)
 {
     if (startField != motion::kStartTimeField && startField != motion::kStartDistanceField)
         return failed("only the start time's and start distance's unit boxes lead others");
-    JsonWriter json(session().answer);
+    session().answer.clear();
+    json::Writer json(session().answer);
     json.open('[');
     for (const int field : commands::coupledUnitFields(startField))
         json.value(field);

@@ -74,6 +74,12 @@
     return made;
   }
 
+  // Puts `text` into a value label and into its accessible name.
+  function showText(label, text) {
+    label.textContent = text;
+    label.setAttribute("aria-label", text);
+  }
+
   function place(node, control, top) {
     node.style.left = control.x + "px";
     node.style.top = control.y + top + "px";
@@ -192,8 +198,13 @@
         if (control.accessibleDescription)
           node.setAttribute("aria-description", control.accessibleDescription);
         place(node, control, top);
-        if (control.kind === "valueLabel")
+        if (control.kind === "valueLabel") {
+          // As on the desktop, a value label is named by the text it shows:
+          // a note, whose name comes from aria-label, kept equal to the text.
+          node.setAttribute("role", "note");
+          showText(node, control.caption);
           this.valueLabels[control.index] = node;
+        }
         break;
       case "field":
         node = focusable = element("input", {id: name, type: "text", className: "field", autocomplete: "off",
@@ -833,7 +844,7 @@
 
     showValueTable(texts) {
       texts.forEach((text, cell) => {
-        this.valueLabels[cell].textContent = text;
+        showText(this.valueLabels[cell], text);
       });
     }
 
@@ -957,7 +968,7 @@
     displayUnitChanged(cell) {
       const box = this.displayBoxes[cell];
       const result = this.call("tp_changeDisplayUnit", cell, box.value, JSON.stringify(this.separators));
-      this.valueLabels[result.cell].textContent = result.text;
+      showText(this.valueLabels[result.cell], result.text);
     }
 
     async askAboutBackdrop() {

@@ -31,6 +31,9 @@ function(play output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The session program failed: ${shownProgram} ${ARGN}: ${result}")
   endif()
+  # A listing opens with the separators it was played with, for players of
+  # it elsewhere; the known listings hold the sessions alone.
+  string(REGEX REPLACE "^separators [^\n]*\n" "" text "${text}")
   set(${output} "${text}" PARENT_SCOPE)
 endfunction()
 

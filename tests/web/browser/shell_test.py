@@ -323,6 +323,17 @@ def check_accessibility(p, checks):
         for key, expected in (("name", control["accessibleName"]), ("description", control["accessibleDescription"])):
             if expected:
                 checks.equal(seen[key], expected, f"accessible {key} of {control['name']}")
+    # As on the desktop, a value label's name is the text it shows, after
+    # "Berechnen" and after a display unit changes.
+    p.type_field(examples.START_SPEED, "10")
+    p.press("calculate")
+    start_speed_cell = 2
+    p.replace_text(p.display_boxes[start_speed_cell], "km/h")
+    shown = p.shown()["valueTable"]
+    checks.true(shown[start_speed_cell].startswith("36") and shown[start_speed_cell].endswith(" km/h"),
+                f"the start speed in km/h, not {shown[start_speed_cell]!r}")
+    checks.equal([accessible(p, p.value_labels[cell])["name"] for cell in range(len(shown))], shown,
+                 "value labels' accessible names")
     p.b.click("backdropAction")
     if checks.true(browsers.eventually(lambda: dialog_state(p.b) is not None), "the question did not open"):
         question = dialog_of("backdropQuestion")

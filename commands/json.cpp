@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "json.h"
+
+#include <cstdio>
+
+namespace json {
+
+void appendString(std::string &out, std::string_view text)
+{
+    out += '"';
+    // Runs of characters that stand as they are go in at once.
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(text, runStart, i - runStart);
+        runStart = i + 1;
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += static_cast<char>(byte);
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        }
+    }
+    out.append(text, runStart);
+    out += '"';
+}
+
+Writer &Writer::separate()
+{
+    if (m_afterKey)
+        m_afterKey = false;
+    else if (!m_first)
+        m_out += ',';
+    m_first = false;
+    return *this;
+}
+
+Writer &Writer::key(std::string_view name)
+{
+    separate();
+    appendString(m_out, name);
+    m_out += ':';
+    m_first = true;
+    m_afterKey = true;
+    return *this;
+}
+
+Writer &Writer::open(char bracket)
+{
+    separate();
+    m_out += bracket;
+    m_first = true;
+    return *this;
+}
+
+Writer &Writer::close(char bracket)
+{
+    m_out += bracket;
+    m_first = false;
+    return *this;
+}
+
+Writer &Writer::value(std::string_view text)
+{
+    separate();
+    appendString(m_out, text);
+    return *this;
+}
+
+Writer &Writer::value(bool on)
+{
+    separate();
+    m_out += on ? "true" : "false";
+    return *this;
+}
+
+Writer &Writer::value(int number)
+{
+    separate();
+    m_out += std::to_string(number);
+    return *this;
+}
+
+Writer &Writer::null()
+{
+    separate();
+    m_out += "null";
+    return *this;
+}
+
+} // namespace json
