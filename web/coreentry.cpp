@@ -359,6 +359,20 @@ void writeTables(json::Writer &json, const commands::BlankTables &tables)
 
 const char *answer() { return session().answer.c_str(); }
 
+// The answer of a command that leaves blank tables: their texts, the
+// message lines and the empty diagrams' descriptions.
+const char *answerBlankTables(Session &s, const commands::BlankTables &tables)
+{
+    s.answer.clear();
+    json::Writer json(s.answer);
+    json.open('{');
+    writeTables(json, tables);
+    writeMessages(json);
+    writeEmptyDescriptions(json);
+    json.close('}');
+    return answer();
+}
+
 } // namespace
 
 extern "C" {
@@ -370,14 +384,7 @@ TACHOPLAN_EXPORT const char *tp_open(int lineColour)
     s.messages = {};
     const commands::BlankTables tables = commands::openWindow(s.state, s.velocity, s.acceleration, s.backdrop,
                                                               static_cast<diagrams::Colour>(lineColour) & 0xFFFFFF);
-    s.answer.clear();
-    json::Writer json(s.answer);
-    json.open('{');
-    writeTables(json, tables);
-    writeMessages(json);
-    writeEmptyDescriptions(json);
-    json.close('}');
-    return answer();
+    return answerBlankTables(s, tables);
 }
 
 TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
@@ -470,14 +477,7 @@ TACHOPLAN_EXPORT const char *tp_clearAll()
 {
     Session &s = session();
     const commands::BlankTables tables = commands::clearAll(s.state, s.messages, s.velocity, s.acceleration);
-    s.answer.clear();
-    json::Writer json(s.answer);
-    json.open('{');
-    writeTables(json, tables);
-    writeMessages(json);
-    writeEmptyDescriptions(json);
-    json.close('}');
-    return answer();
+    return answerBlankTables(s, tables);
 }
 
 TACHOPLAN_EXPORT const char *tp_changeDisplayUnit(int cell, const char *boxText, const char *separatorsJson)

@@ -725,33 +725,33 @@
     }
 
     // A modal box as the desktop shows it; resolves with the answer.
-    showDialog(spec, text) {
+    showDialog(box, text) {
       const dialog = this.dialog;
-      dialog.dataset.kind = spec.icon === "question" ? "question" : spec.icon === "critical" ? "error" : "information";
-      document.getElementById("messageDialogCaption").textContent = spec.caption || this.layout.applicationTitle;
-      document.getElementById("messageDialogText").textContent = text || spec.text;
+      dialog.dataset.kind = box.icon === "question" ? "question" : box.icon === "critical" ? "error" : "information";
+      document.getElementById("messageDialogCaption").textContent = box.caption || this.layout.applicationTitle;
+      document.getElementById("messageDialogText").textContent = text || box.text;
       const icon = document.getElementById("messageDialogIcon");
-      icon.hidden = spec.icon === "none";
+      icon.hidden = box.icon === "none";
       icon.className = "icon " + dialog.dataset.kind;
       const row = document.getElementById("messageDialogButtons");
       row.textContent = "";
       let first = null;
-      for (const button of spec.buttons) {
+      for (const button of box.buttons) {
         const node = element("button", {id: "messageDialogButton-" + button.answer, type: "button",
           text: button.text}, row);
         node.addEventListener("click", () => dialog.close(button.answer));
-        if (button.answer === spec.default)
+        if (button.answer === box.default)
           first = node;
       }
-      dialog.escapeAnswer = spec.escape;
-      dialog.defaultAnswer = spec.default;
+      dialog.escapeAnswer = box.escape;
+      dialog.defaultAnswer = box.default;
       dialog.returnValue = "";
       const focusBack = document.activeElement;
       return new Promise((resolve) => {
         dialog.addEventListener("close", () => {
           if (focusBack && focusBack.isConnected)
             focusBack.focus();
-          resolve(dialog.returnValue || spec.escape);
+          resolve(dialog.returnValue || box.escape);
         }, {once: true});
         dialog.showModal();
         (first || row.firstChild).focus();
