@@ -69,7 +69,10 @@ EOF
        --prefix="$deps" CFLAGS=-O2 > "$deps/gmp-configure.log" \
     && emmake make -j "$jobs" > "$deps/gmp-make.log" 2>&1 \
     && emmake make install > /dev/null)
-  (cd "$mpfr_dir" && emconfigure ./configure --host=none --enable-static --disable-shared \
+  # MPFR cannot run its test of the double format when cross compiling and
+  # would convert doubles on its slow generic path; WebAssembly's doubles are
+  # IEEE binary64, little endian.
+  (cd "$mpfr_dir" && mpfr_cv_c_double_format="IEEE double, little endian" emconfigure ./configure --host=none --enable-static --disable-shared \
        --with-gmp="$deps" --prefix="$deps" CFLAGS=-O2 > "$deps/mpfr-configure.log" \
     && emmake make -j "$jobs" > "$deps/mpfr-make.log" 2>&1 \
     && emmake make install > /dev/null)
