@@ -6,7 +6,9 @@ builds the page and runs this):
 
 - navigation to the first interactive frame: from the navigation's start to
   the first frame painted after the page is ready, for the site (its first
-  visit and repeated visits) and for tachoplan.html from file://;
+  visit and repeated visits) and for tachoplan.html from file://; a first
+  visit is the first navigation of a new browser with a new profile, once
+  the browser has finished starting;
 - a mouse click on "Berechnen" to the painted value table, and on
   "Diagramme" to the painted diagrams: from the click event's time stamp to
   the end of the frame that follows the click's handlers; and the page's
@@ -24,6 +26,7 @@ import gzip
 import os
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web", "browser"))
 
@@ -76,6 +79,41 @@ def chromium():
     return b
 
 
+def chromium_cpu_seconds():
+    """CPU time so far of every Chromium process on the machine."""
+    ticks = 0
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        name = stat[stat.index("(") + 1:stat.rindex(")")]
+        if name.startswith("chrom"):
+            fields = stat[stat.rindex(")") + 2:].split()
+            ticks += int(fields[11]) + int(fields[12])
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def settled(b):
+    """A new browser, once it has finished starting: with a new profile,
+    Chromium renders its new-tab page and sets up the profile in the
+    background for seconds, which on this 2-core machine would be measured
+    as part of the page's first visit. Waits until Chromium uses less than a
+    twentieth of a core for a second (at most 20 s)."""
+    deadline = time.monotonic() + 20
+    quiet = 0
+    before = chromium_cpu_seconds()
+    while quiet < 4 and time.monotonic() < deadline:
+        time.sleep(0.25)
+        now = chromium_cpu_seconds()
+        quiet = quiet + 1 if now - before < 0.0125 else 0
+        before = now
+    return b
+
+
 def navigation(b, url, runs, ready=None):
     """Times to the first interactive frame; `ready`, when given, receives
     the times at which the page said it was ready."""
@@ -124,7 +162,7 @@ def main():
         first = []
         for _ in range(min(runs, 5)):
             with chromium() as b:
-                first += navigation(b, server.url("index.html"), 1)
+                first += navigation(settled(b), server.url("index.html"), 1)
         print(f"site, first visit (new profile): {ms(first)}")
         with chromium() as b:
             navigation(b, server.url("index.html"), 2)
@@ -154,7 +192,7 @@ def main():
     opened = []
     for _ in range(min(runs, 5)):
         with chromium() as b:
-            opened += navigation(b, "file://" + os.path.abspath(one), 1)
+            opened += navigation(settled(b), "file://" + os.path.abspath(one), 1)
     with chromium() as b:
         navigation(b, "file://" + os.path.abspath(one), 2)
         ready = []

@@ -64,8 +64,12 @@ EOF
 
   # GMP in portable C (no assembly, no known processor); its configure script
   # is made afresh, since the shipped one does not know emscripten's tools.
+  # Its limbs are 64-bit integers (`limb=longlong`), which WebAssembly
+  # computes with natively: a significand of the extended format is then one
+  # limb, and MPFR takes its short paths for one-limb numbers instead of the
+  # general code for two 32-bit limbs.
   (cd "$gmp_dir" && autoreconf -fi > /dev/null 2>&1 \
-    && emconfigure ./configure --host=none --disable-assembly --enable-static --disable-shared \
+    && limb=longlong emconfigure ./configure --host=none --disable-assembly --enable-static --disable-shared \
        --prefix="$deps" CFLAGS=-O2 > "$deps/gmp-configure.log" \
     && emmake make -j "$jobs" > "$deps/gmp-make.log" 2>&1 \
     && emmake make install > /dev/null)

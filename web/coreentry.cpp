@@ -28,7 +28,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -549,12 +551,22 @@ TACHOPLAN_EXPORT const std::uint8_t *tp_pixels(int which)
     if (!canvas)
         return nullptr;
     // A stored word 0xFFRRGGBB becomes the bytes R, G, B, 255: on a
-    // little-endian machine, as WebAssembly is, the word 0xFFBBGGRR.
+    // little-endian machine, as WebAssembly is, the word 0xFFBBGGRR. Two
+    // pixels at a time, in one 64-bit word, which WebAssembly has.
+    const std::span<const std::uint32_t> pixels = canvas->pixels();
     std::vector<std::uint32_t> &rgba = session().rgba;
-    rgba.resize(canvas->pixels().size());
+    rgba.resize(pixels.size());
+    const std::size_t pairs = pixels.size() / 2;
+    const std::uint32_t *in = pixels.data();
     std::uint32_t *out = rgba.data();
-    for (const std::uint32_t word : canvas->pixels())
-        *out++ = (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+    for (std::size_t i = 0; i < pairs; ++i, in += 2, out += 2) {
+        std::uint64_t two;
+        std::memcpy(&two, in, sizeof two);
+        two = (two & 0xFF00FF00FF00FF00u) | (two >> 16 & 0x000000FF000000FFu) | (two & 0x000000FF000000FFu) << 16;
+        std::memcpy(out, &two, sizeof two);
+    }
+    if (pixels.size() % 2 != 0)
+        *out = (*in & 0xFF00FF00u) | (*in >> 16 & 0xFFu) | (*in & 0xFFu) << 16;
     return reinterpret_cast<const std::uint8_t *>(rgba.data());
 }
 

@@ -10,12 +10,16 @@
 // functions of its own, which keep their own names in namespace
 // libcxxcompat so that a native build can test them against the real ones.
 //
-// to_chars and from_chars go through the C library's snprintf and strtod,
-// which round exactly as the real functions do. strtod is read in the "C"
-// locale's syntax: emscripten's C library has no other decimal point, and a
-// native test runs in the "C" locale.
+// to_chars writes the exact decimal digits of the double itself; the C
+// library's printf would give the same text, but emscripten's works on a
+// 128-bit long double in software and is many times slower. from_chars goes
+// through strtod, which rounds exactly as the real function does. strtod is
+// read in the "C" locale's syntax: emscripten's C library has no other
+// decimal point, and a native test runs in the "C" locale.
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cmath>
 #include <charconv>
 #include <cstdio>
@@ -36,7 +40,74 @@ constexpr To bit_cast(const From &from) noexcept
     return __builtin_bit_cast(To, from);
 }
 
-// std::to_chars(first, last, value, std::chars_format::scientific, precision).
+// The decimal digits of a finite double's magnitude, exactly: |value| is
+// digits × 10^exponent, with `digits` the integer written in `text`.
+// Every double is m × 2^e with an integer m below 2^53; for e < 0 that is
+// m × 5^-e × 10^e. The integer is built in limbs of nine decimal digits, at
+// most 86 of them (for the smallest subnormal, m × 5^1074 has 767 digits).
+struct ExactDigits {
+    char text[800];
+    int count = 0;
+    int exponent = 0;
+};
+
+inline void exactDigits(double magnitude, ExactDigits &out)
+{
+    constexpr std::uint32_t kLimbBase = 1000000000;
+    const auto bits = __builtin_bit_cast(std::uint64_t, magnitude);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = biased == 0 ? -1074 : biased - 1075;
+    if (biased != 0)
+        m |= std::uint64_t{1} << 52;
+
+    std::uint32_t limbs[90]; // least significant first
+    int used = 0;
+    for (; m != 0; m /= kLimbBase)
+        limbs[used++] = static_cast<std::uint32_t>(m % kLimbBase);
+    const auto multiply = [&](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < used; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs[i]} * factor + carry;
+            limbs[i] = static_cast<std::uint32_t>(product % kLimbBase);
+            carry = product / kLimbBase;
+        }
+        for (; carry != 0; carry /= kLimbBase)
+            limbs[used++] = static_cast<std::uint32_t>(carry % kLimbBase);
+    };
+    out.exponent = 0;
+    if (e >= 0) {
+        for (; e > 0; e -= 29)
+            multiply(std::uint32_t{1} << (e < 29 ? e : 29));
+    } else {
+        out.exponent = e;
+        for (int fives = -e; fives > 0; fives -= 13) {
+            std::uint32_t factor = 1;
+            for (int i = 0; i < (fives < 13 ? fives : 13); ++i)
+                factor *= 5;
+            multiply(factor);
+        }
+    }
+
+    char *digit = out.text;
+    char head[10];
+    int headCount = 0;
+    for (std::uint32_t top = limbs[used - 1]; top != 0; top /= 10)
+        head[headCount++] = static_cast<char>('0' + top % 10);
+    while (headCount > 0)
+        *digit++ = head[--headCount];
+    for (int i = used - 2; i >= 0; --i) {
+        std::uint32_t limb = limbs[i];
+        for (int place = 8; place >= 0; --place, limb /= 10)
+            digit[place] = static_cast<char>('0' + limb % 10);
+        digit += 9;
+    }
+    out.count = static_cast<int>(digit - out.text);
+}
+
+// std::to_chars(first, last, value, std::chars_format::scientific, precision):
+// the exact value rounded to precision + 1 significant digits, ties to even.
+// Infinity and NaN are written by snprintf, which has the same texts.
 inline std::to_chars_result to_chars(char *first, char *last, double value, std::chars_format format,
                                      int precision)
 {
@@ -44,19 +115,136 @@ inline std::to_chars_result to_chars(char *first, char *last, double value, std:
         return {last, std::errc::invalid_argument};
     if (precision < 0)
         precision = 6;
-    char small[64];
-    std::string large;
-    char *text = small;
-    int length = std::snprintf(small, sizeof small, "%.*e", precision, value);
-    if (length >= static_cast<int>(sizeof small)) {
-        large.resize(static_cast<std::size_t>(length) + 1);
-        length = std::snprintf(large.data(), large.size(), "%.*e", precision, value);
-        text = large.data();
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    if ((bits >> 52 & 0x7FF) == 0x7FF) {
+        char text[8];
+        const int length = std::snprintf(text, sizeof text, "%e", value);
+        if (length < 0 || length > last - first)
+            return {last, std::errc::value_too_large};
+        std::memcpy(first, text, static_cast<std::size_t>(length));
+        return {first + length, std::errc{}};
     }
-    if (length < 0 || length > last - first)
+
+    const bool negative = (bits >> 63) != 0;
+    const double magnitude = negative ? -value : value;
+    ExactDigits exact;
+    int power = 0; // of the first digit
+    const int wanted = precision + 1;
+    if (magnitude == 0) {
+        exact.count = 0;
+    } else {
+        exactDigits(magnitude, exact);
+        power = exact.count - 1 + exact.exponent;
+        if (exact.count > wanted) {
+            const char *rest = exact.text + wanted;
+            const char *const end = exact.text + exact.count;
+            bool up = *rest > '5';
+            if (*rest == '5') {
+                up = std::find_if(rest + 1, end, [](char c) { return c != '0'; }) != end
+                     || (exact.text[wanted - 1] - '0') % 2 != 0;
+            }
+            exact.count = wanted;
+            if (up) {
+                int at = wanted - 1;
+                while (at >= 0 && exact.text[at] == '9')
+                    exact.text[at--] = '0';
+                if (at >= 0) {
+                    ++exact.text[at];
+                } else {
+                    exact.text[0] = '1';
+                    ++power;
+                }
+            }
+        }
+    }
+
+    const int exponentDigits = (power <= -100 || power >= 100) ? 3 : 2;
+    const std::ptrdiff_t length = negative + 1 + (precision > 0 ? 1 + precision : 0) + 2 + exponentDigits;
+    if (length > last - first)
         return {last, std::errc::value_too_large};
-    std::memcpy(first, text, static_cast<std::size_t>(length));
-    return {first + length, std::errc{}};
+    char *out = first;
+    if (negative)
+        *out++ = '-';
+    const auto digitAt = [&](int i) { return i < exact.count ? exact.text[i] : '0'; };
+    *out++ = digitAt(0);
+    if (precision > 0) {
+        *out++ = '.';
+        for (int i = 1; i <= precision; ++i)
+            *out++ = digitAt(i);
+    }
+    *out++ = 'e';
+    *out++ = power < 0 ? '-' : '+';
+    int shown = power < 0 ? -power : power;
+    for (int place = exponentDigits - 1; place >= 0; --place, shown /= 10)
+        out[place] = static_cast<char>('0' + shown % 10);
+    return {out + exponentDigits, std::errc{}};
+}
+
+// Most texts are short decimals, d.ddd or d.ddde±x with at most 15
+// significant digits and a power of ten up to 22: both the digits and the
+// power are doubles exactly, so one product or quotient of the two is the
+// correctly rounded value. The end of what was read, or nullptr where the
+// text is something else and strtod must read it (emscripten's strtod, like
+// its printf, works on a 128-bit long double in software).
+inline const char *shortDecimal(const char *digits, const char *last, bool negative, double &value)
+{
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int scale = 0; // digits after the point
+    bool any = false;
+    const char *at = digits;
+    const auto take = [&](bool afterPoint) {
+        for (; at != last && isDigit(*at); ++at) {
+            any = true;
+            if (mantissa == 0 && *at == '0') {
+                scale += afterPoint;
+                continue;
+            }
+            if (++significant > 15)
+                return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            scale += afterPoint;
+        }
+        return true;
+    };
+    if (!take(false))
+        return nullptr;
+    if (at != last && *at == '.') {
+        ++at;
+        if (!take(true))
+            return nullptr;
+    }
+    if (!any)
+        return nullptr;
+    int exponent = 0;
+    if (at != last && (*at == 'e' || *at == 'E')) {
+        const char *e = at + 1;
+        bool negativeExponent = false;
+        if (e != last && (*e == '+' || *e == '-'))
+            negativeExponent = *e++ == '-';
+        if (e != last && isDigit(*e)) {
+            for (; e != last && isDigit(*e); ++e) {
+                if (exponent > 1000)
+                    return nullptr;
+                exponent = exponent * 10 + (*e - '0');
+            }
+            if (negativeExponent)
+                exponent = -exponent;
+            at = e;
+        }
+    }
+    const int power = exponent - scale;
+    double magnitude = static_cast<double>(mantissa);
+    if (mantissa != 0) {
+        if (power < -22 || power > 22)
+            return nullptr;
+        magnitude = power < 0 ? magnitude / kPowers[-power] : magnitude * kPowers[power];
+    }
+    value = negative ? -magnitude : magnitude;
+    return at;
 }
 
 // std::from_chars(first, last, value) for double, in the general format.
@@ -75,6 +263,8 @@ inline std::from_chars_result from_chars(const char *first, const char *last, do
         ++digits;
     if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
         return {first, std::errc::invalid_argument};
+    if (const char *end = shortDecimal(digits, last, *first == '-', value))
+        return {end, std::errc{}};
 
     char small[64];
     std::string large;

@@ -106,10 +106,10 @@
 
   // A session: one run of the program, from the start to "Schließen".
   class Session {
-    constructor(core, layout) {
+    constructor(core, layout, separators) {
       this.core = core;
       this.layout = layout;
-      this.separators = localeSeparators();
+      this.separators = separators;
       this.controls = new Map();     // name → element that takes the input
       this.commands = new Map();     // command → button
       this.fields = [];              // by input field index
@@ -1009,10 +1009,14 @@
       note.remove();
     for (const part of FRAME)
       document.querySelector(part).hidden = false;
-    const core = await loadCore();
+    // The core compiles and the fonts load in the background meanwhile: the
+    // browser's number format takes a while the first time.
+    const loaded = loadCore();
+    const separators = localeSeparators();
+    const core = await loaded;
     const layout = JSON.parse(core.ccall("tp_layout", "string", [], []));
     endedTexts = layout.ended || null;
-    session = new Session(core, layout);
+    session = new Session(core, layout, separators);
     session.build();
     session.open();
     await document.fonts.ready;
@@ -1020,6 +1024,24 @@
     session.tabOrder[0].focus();
     root.dataset.ready = "1";
     performance.mark("tachoplan-ready");
+    registerServiceWorker();
+  }
+
+  // Keeps the site for offline use. Registered once the window stands, so
+  // that the worker's start and its first copy of the files do not delay
+  // the first visit.
+  function registerServiceWorker() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:" || registerServiceWorker.done)
+      return;
+    registerServiceWorker.done = true;
+    setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => {}), 0);
+  }
+
+  // The style sheet's faces start loading now rather than when the first
+  // control needs them.
+  function loadFonts() {
+    if (document.fonts && document.fonts.forEach)
+      document.fonts.forEach((face) => face.load().catch(() => {}));
   }
 
   // "Schließen": the program ends as far as a page can. Everything of the
@@ -1051,8 +1073,7 @@
   }
 
   compileCore();
+  loadFonts();
   wireLicences();
   start();
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("sw.js").catch(() => {});
 })();

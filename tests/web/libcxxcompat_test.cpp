@@ -31,10 +31,14 @@ constexpr int kCases = 100'000;
 #endif
 
 // Doubles of every kind: any bit pattern (subnormals, infinities, NaNs
-// included), round decimals, and values near the ends of the range.
+// included), round decimals, halves and other short binary fractions (whose
+// digits end in a 5 that is exactly half way), and values near the ends of
+// the range.
 double anyDouble(std::mt19937_64 &random)
 {
-    switch (random() % 4) {
+    switch (random() % 5) {
+    case 4:
+        return static_cast<double>(random() % 100'000) / std::array{2.0, 4.0, 8.0, 1024.0}[random() % 4];
     case 0:
         return std::bit_cast<double>(random());
     case 1:
