@@ -19,6 +19,7 @@ void ImageView::setImage(QImage image)
 
 void ImageView::showCanvas(const diagrams::Canvas &canvas)
 {
+    static_assert(!diagrams::kRgbaBytes, "the window shows the bitmaps as words 0xFFRRGGBB");
     setImage(QImage(reinterpret_cast<const uchar *>(canvas.bits()), canvas.width(), canvas.height(),
                     canvas.width() * 4, QImage::Format_RGB32));
 }

@@ -11,13 +11,6 @@ namespace diagrams {
 
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000;
-
-std::uint32_t stored(Colour colour)
-{
-    return kOpaque | (colour & 0xFFFFFF);
-}
-
 std::int64_t magnitude(std::int64_t value)
 {
     return value < 0 ? -value : value;
@@ -29,26 +22,25 @@ Canvas::Canvas(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
-               stored(kWhite))
+               storedPixel(kWhite))
 {
 }
 
 Colour Canvas::pixel(int x, int y) const
 {
     assert(x >= 0 && x < m_width && y >= 0 && y < m_height);
-    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
-                    + static_cast<std::size_t>(x)]
-           & 0xFFFFFF;
+    return colourOf(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
+                             + static_cast<std::size_t>(x)]);
 }
 
 void Canvas::setPixel(int x, int y, Colour colour)
 {
-    plot(x, y, stored(colour));
+    plot(x, y, storedPixel(colour));
 }
 
 void Canvas::fill(Colour colour)
 {
-    std::fill(m_pixels.begin(), m_pixels.end(), stored(colour));
+    std::fill(m_pixels.begin(), m_pixels.end(), storedPixel(colour));
 }
 
 void Canvas::plot(std::int64_t x, std::int64_t y, std::uint32_t word)
@@ -89,7 +81,7 @@ void Canvas::drawLine(Point from, Point to)
     if (dx == 0 && dy == 0)
         return;
 
-    const std::uint32_t word = stored(m_penColour);
+    const std::uint32_t word = storedPixel(m_penColour);
     // The line takes one pixel per step along its major axis; the minor axis
     // follows by rounding.
     const bool across = magnitude(dx) >= magnitude(dy);
@@ -177,21 +169,21 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
     // Each pixel is painted once (bar the outline's corners), which keeps a
     // full-size clear at the cost of one pass over the bitmap.
-    const std::uint32_t pen = stored(m_penColour);
+    const std::uint32_t pen = storedPixel(m_penColour);
     const std::int64_t w = m_penWidth;
     paintArea(left, top, right, std::min(top + w, bottom), pen);
     paintArea(left, std::max(bottom - w, top), right, bottom, pen);
     paintArea(left, top, std::min(left + w, right), bottom, pen);
     paintArea(std::max(right - w, left), top, right, bottom, pen);
-    paintArea(left + w, top + w, right - w, bottom - w, stored(m_brushColour));
+    paintArea(left + w, top + w, right - w, bottom - w, storedPixel(m_brushColour));
 }
 
 void Canvas::floodFill(int x, int y, Colour borderColour)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    const std::uint32_t border = stored(borderColour);
-    const std::uint32_t paint = stored(m_brushColour);
+    const std::uint32_t border = storedPixel(borderColour);
+    const std::uint32_t paint = storedPixel(m_brushColour);
     const auto width = static_cast<std::size_t>(m_width);
     const auto indexOf = [width](std::size_t px, std::size_t py) { return py * width + px; };
     if (m_pixels[indexOf(static_cast<std::size_t>(x), static_cast<std::size_t>(y))] == border)

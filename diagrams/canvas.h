@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,6 +16,27 @@ using Colour = std::uint32_t;
 inline constexpr Colour kWhite = 0xFFFFFF;
 inline constexpr Colour kBlack = 0x000000;
 inline constexpr Colour kRed = 0xFF0000;
+
+#ifdef TACHOPLAN_CANVAS_RGBA_BYTES
+inline constexpr bool kRgbaBytes = true;
+static_assert(std::endian::native == std::endian::little, "the bytes R, G, B, 255 are built as a little-endian word");
+#else
+inline constexpr bool kRgbaBytes = false;
+#endif
+
+// The stored word of a colour, and the colour of a stored word.
+constexpr std::uint32_t storedPixel(Colour colour)
+{
+    if constexpr (kRgbaBytes)
+        return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+    return 0xFF000000u | (colour & 0xFFFFFFu);
+}
+constexpr Colour colourOf(std::uint32_t word)
+{
+    if constexpr (kRgbaBytes)
+        return (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16 & 0xFFu);
+    return word & 0xFFFFFFu;
+}
 
 struct Point {
     int x = 0;
@@ -31,10 +53,12 @@ struct Point {
 // one end of the int range to the other costs no more than one across the
 // bitmap.
 //
-// The pixels are stored row after row, width() words per row, each word
-// 0xFFRRGGBB. The constant top byte makes the buffer a valid opaque 32-bit RGB
-// image as it is, so a window can show it without a copy; pixel() and the
-// colour setters speak plain 0xRRGGBB.
+// The pixels are stored row after row, width() words per row, each opaque,
+// so that a front end can show the buffer as it is, without a copy: as the
+// word 0xFFRRGGBB (an opaque 32-bit RGB image, as a window shows it), or in
+// the browser build as the bytes R, G, B, 255 (the image data of a page's
+// canvas). pixel() and the colour setters speak plain 0xRRGGBB; storedPixel()
+// and colourOf() convert.
 class Canvas {
 public:
     // A new canvas is white, with a black pen of width 1, a white brush and

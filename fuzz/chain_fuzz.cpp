@@ -133,7 +133,9 @@ __attribute__((no_sanitize("coverage"))) void requireDiagramColours(const Canvas
     bool onlyDiagramColours = true;
     for (const std::uint32_t word : canvas.pixels()) {
         // Opaque white, black or red.
-        onlyDiagramColours &= word == 0xFFFFFFFF || word == 0xFF000000 || word == 0xFFFF0000;
+        onlyDiagramColours &= word == diagrams::storedPixel(diagrams::kWhite)
+                              || word == diagrams::storedPixel(diagrams::kBlack)
+                              || word == diagrams::storedPixel(diagrams::kRed);
     }
     require(onlyDiagramColours, "a diagram pixel is neither white, black nor red");
 }

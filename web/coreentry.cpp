@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -550,23 +549,18 @@ TACHOPLAN_EXPORT const std::uint8_t *tp_pixels(int which)
     const diagrams::Canvas *canvas = canvasOf(which);
     if (!canvas)
         return nullptr;
-    // A stored word 0xFFRRGGBB becomes the bytes R, G, B, 255: on a
-    // little-endian machine, as WebAssembly is, the word 0xFFBBGGRR. Two
-    // pixels at a time, in one 64-bit word, which WebAssembly has.
-    const std::span<const std::uint32_t> pixels = canvas->pixels();
+    // The browser build stores the bytes R, G, B, 255 already.
+    if constexpr (diagrams::kRgbaBytes)
+        return reinterpret_cast<const std::uint8_t *>(canvas->bits());
     std::vector<std::uint32_t> &rgba = session().rgba;
-    rgba.resize(pixels.size());
-    const std::size_t pairs = pixels.size() / 2;
-    const std::uint32_t *in = pixels.data();
+    rgba.resize(canvas->pixels().size());
     std::uint32_t *out = rgba.data();
-    for (std::size_t i = 0; i < pairs; ++i, in += 2, out += 2) {
-        std::uint64_t two;
-        std::memcpy(&two, in, sizeof two);
-        two = (two & 0xFF00FF00FF00FF00u) | (two >> 16 & 0x000000FF000000FFu) | (two & 0x000000FF000000FFu) << 16;
-        std::memcpy(out, &two, sizeof two);
+    for (const std::uint32_t word : canvas->pixels()) {
+        const diagrams::Colour colour = diagrams::colourOf(word);
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                                       static_cast<std::uint8_t>(colour), 0xFF};
+        std::memcpy(out++, bytes, sizeof bytes);
     }
-    if (pixels.size() % 2 != 0)
-        *out = (*in & 0xFF00FF00u) | (*in >> 16 & 0xFFu) | (*in & 0xFFu) << 16;
     return reinterpret_cast<const std::uint8_t *>(rgba.data());
 }
 

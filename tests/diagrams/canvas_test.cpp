@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -18,8 +19,10 @@
 namespace {
 
 using diagrams::Canvas;
+using diagrams::colourOf;
 using diagrams::Colour;
 using diagrams::kBlack;
+using diagrams::kRgbaBytes;
 using diagrams::kRed;
 using diagrams::kWhite;
 using diagrams::Point;
@@ -57,7 +60,8 @@ TEST(CanvasTest, StartsWhiteWithBlackPenWhiteBrushAtOrigin)
     EXPECT_EQ(canvas.penPosition(), (Point{0, 0}));
 }
 
-TEST(CanvasTest, BitsAreOpaqueRowsOfRgbWords)
+// The window shows the words 0xFFRRGGBB, the page the bytes R, G, B, 255.
+TEST(CanvasTest, BitsAreOpaqueRowsOfPixelsAsTheFrontEndShowsThem)
 {
     Canvas canvas(7, 5);
     canvas.fill(0x123456);
@@ -69,7 +73,17 @@ TEST(CanvasTest, BitsAreOpaqueRowsOfRgbWords)
     EXPECT_EQ(canvas.bits(), canvas.pixels().data());
     for (std::size_t i = 0; i < canvas.pixels().size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(canvas.bits()[i], i == 3 * 7 + 2 ? 0xFFFF0000u : 0xFF123456u);
+        const bool red = i == 3 * 7 + 2;
+        if (kRgbaBytes) {
+            unsigned char bytes[4];
+            std::memcpy(bytes, &canvas.bits()[i], sizeof bytes);
+            const std::vector<int> expected = red ? std::vector<int>{0xFF, 0, 0, 0xFF}
+                                                  : std::vector<int>{0x12, 0x34, 0x56, 0xFF};
+            EXPECT_EQ(std::vector<int>(bytes, bytes + 4), expected);
+        } else {
+            EXPECT_EQ(canvas.bits()[i], red ? 0xFFFF0000u : 0xFF123456u);
+        }
+        EXPECT_EQ(colourOf(canvas.bits()[i]), red ? kRed : 0x123456u);
     }
     EXPECT_EQ(canvas.pixel(2, 3), kRed);
 }

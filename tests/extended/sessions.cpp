@@ -287,8 +287,9 @@ void listDiagram(const char *name, const diagrams::DrawnDiagram &d, const diagra
     if (d.brokenOffAt)
         text += " | broken off at " + std::to_string(*d.brokenOffAt);
     Hash pixels;
+    // The colours as the words 0xFFRRGGBB, however the build stores them.
     for (const std::uint32_t pixel : canvas.pixels())
-        pixels.addPixel(pixel);
+        pixels.addPixel(0xFF000000u | diagrams::colourOf(pixel));
     out.line(text + " | pixels " + hex(pixels.value()));
 }
 
