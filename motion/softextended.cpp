@@ -4,6 +4,7 @@
 #include "softextended.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <iterator>
 #include <gmp.h>
@@ -162,10 +163,40 @@ SoftExtended nearestInteger(const SoftExtended &x)
 SoftExtended::operator double() const
 {
     // Rounds once, from the exact value, to the bits a double keeps at its
-    // exponent, subnormals included.
-    useFormatRange();
-    const Number value(*this);
-    return mpfr_get_d(value.get(), MPFR_RNDN);
+    // exponent (53, fewer for a subnormal double), ties to even; beyond the
+    // largest double, infinity. Works on the bits, as the x87 unit stores a
+    // double.
+    const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+    constexpr std::uint64_t kInfinity = 0x7FF0000000000000u;
+    const int biased = m_signExponent & x87::kExponentMask;
+    if (biased == x87::kExponentMask || (biased != 0 && (m_significand & x87::kIntegerBit) == 0)) {
+        if (biased == x87::kExponentMask && m_significand == x87::kIntegerBit)
+            return std::bit_cast<double>(sign | kInfinity);
+        if (biased == x87::kExponentMask && (m_significand & x87::kIntegerBit) != 0) // NaN: quiet, payload cut
+            return std::bit_cast<double>(sign | kInfinity | std::uint64_t{1} << 51 | (m_significand << 1 >> 12));
+        return std::bit_cast<double>(0xFFF8000000000000u); // an invalid encoding: the default NaN
+    }
+    if (m_significand == 0)
+        return std::bit_cast<double>(sign);
+
+    // The value is significand × 2^(power - 63) with the top bit set.
+    const int shift = std::countl_zero(m_significand);
+    const std::uint64_t significand = m_significand << shift;
+    const int power = (biased == 0 ? x87::kMinNormalPower : biased - x87::kExponentBias) - shift;
+    if (power > 1023)
+        return std::bit_cast<double>(sign | kInfinity);
+    // The bits kept: 53 for a normal double, down to 2^-1074 for a subnormal.
+    const int kept = power >= -1022 ? 53 : power + 1075;
+    if (kept < 0)
+        return std::bit_cast<double>(sign);
+    std::uint64_t mantissa = kept == 0 ? 0 : significand >> (64 - kept);
+    const std::uint64_t dropped = kept == 0 ? significand : significand << kept; // left aligned
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (dropped > kHalf || (dropped == kHalf && (mantissa & 1) != 0))
+        ++mantissa; // may carry into the exponent, up to infinity
+    // The integer bit of a normal double adds one to the exponent field.
+    const std::uint64_t exponentField = power >= -1022 ? static_cast<std::uint64_t>(power + 1022) << 52 : 0;
+    return std::bit_cast<double>(sign | (exponentField + mantissa));
 }
 
 SoftExtended::operator std::int64_t() const

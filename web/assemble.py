@@ -70,6 +70,22 @@ def woff2(ttf, out_dir):
     return out_dir / (ttf.stem + ".woff2")
 
 
+def layout_block(core_dir):
+    """The layout table as the module answers tp_layout, as a data block of
+    the page: the page builds its controls from it while the module still
+    compiles."""
+    read = ("require(process.argv[1])({print() {}, printErr() {}})"
+            ".then((core) => process.stdout.write(core.ccall('tp_layout', 'string', [], [])))")
+    done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / "tachoplan-core.js").resolve())],
+                          capture_output=True, text=True)
+    if done.returncode:
+        sys.exit(f"the module gave no layout table:\n{done.stdout}{done.stderr}")
+    table = json.dumps(json.loads(done.stdout), ensure_ascii=False, separators=(",", ":"))
+    # "</" could end the element early; "<\/" reads as the same JSON.
+    table = table.replace("</", "<\\/")
+    return f'<script type="application/json" id="layoutTable">{table}</script>'
+
+
 def fill(template, **parts):
     for key, value in parts.items():
         template = template.replace("{{" + key + "}}", value)
@@ -117,12 +133,15 @@ def build(core_dir, out):
         licence_links.append(f'<li><a href="licences/{file_name}">{html.escape(title)}</a></li>')
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
-        '<link rel="icon" href="icon.svg" type="image/svg+xml">',
+        # A small picture the browser decodes off the page's thread; the
+        # drawing would be parsed as a document of its own.
+        '<link rel="icon" href="icon-48.png" type="image/png" sizes="48x48">',
         '<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>',
         *(f'<link rel="preload" href="{name}.woff2" as="font" type="font/woff2" crossorigin>' for name in FONTS),
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
-    scripts = ('<script src="tachoplan-core.js" defer></script>\n'
+    layout = layout_block(core_dir)
+    scripts = (layout + '\n<script src="tachoplan-core.js" defer></script>\n'
                '<script src="tachoplan.js" defer></script>')
     index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts,
                  LICENCES="<ul>" + "".join(licence_links) + "</ul>")
@@ -153,7 +172,7 @@ def build(core_dir, out):
         for _, title, path in LICENCES)
     single = fill(
         template, CSP=csp, HEAD=f"<style>{single_css}</style>",
-        SCRIPTS=(f'<script type="application/wasm;base64" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
+        SCRIPTS=(f'{layout}\n<script type="application/wasm;base64" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
                  f"<script>{core_inline}</script>\n<script>{page_inline}</script>"),
         LICENCES=licence_texts)
     (out / "tachoplan.html").write_text(single)

@@ -105,11 +105,20 @@
   }
 
   // A session: one run of the program, from the start to "Schließen".
+  // Reading the browser's number format takes tens of milliseconds the first
+  // time, so the page does it once the window stands, or when a command
+  // needs it earlier.
+  let separatorsRead = null;
+  function separators() {
+    if (!separatorsRead)
+      separatorsRead = localeSeparators();
+    return separatorsRead;
+  }
+
   class Session {
-    constructor(core, layout, separators) {
-      this.core = core;
+    constructor(layout) {
+      this.core = null;              // the module, once compiled
       this.layout = layout;
-      this.separators = separators;
       this.controls = new Map();     // name → element that takes the input
       this.commands = new Map();     // command → button
       this.fields = [];              // by input field index
@@ -124,6 +133,8 @@
       this.dialogs = new Map(layout.dialogs.map((dialog) => [dialog.name, dialog]));
     }
 
+    // The module answers once it is compiled; the controls stand a moment
+    // earlier, and what is typed into them then is read at the next command.
     call(name, ...args) {
       const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
       return JSON.parse(this.core.ccall(name, "string", types, args));
@@ -928,8 +939,8 @@
         fields: this.fields.map((field) => field.value),
         units: this.unitBoxes.map((box) => box.value),
         ticks: this.switches.slice(1).map((box) => box.checked),
-        decimal: this.separators.decimal,
-        group: this.separators.group,
+        decimal: separators().decimal,
+        group: separators().group,
       };
       const result = this.call("tp_calculate", JSON.stringify(input));
       this.showFieldLooks(result.fieldLooks);
@@ -942,7 +953,7 @@
     }
 
     draw() {
-      const result = this.call("tp_draw", JSON.stringify(this.separators));
+      const result = this.call("tp_draw", JSON.stringify(separators()));
       if (result.drawn)
         this.showDiagrams(result.descriptions);
       this.showMessages(result.messages);
@@ -960,14 +971,18 @@
     }
 
     startUnitChanged(field) {
+      if (!this.core)
+        return;
       const text = this.unitBoxes[field].value;
       for (const follower of this.call("tp_coupledUnitFields", field))
         this.unitBoxes[follower].value = text;
     }
 
     displayUnitChanged(cell) {
+      if (!this.core)
+        return;
       const box = this.displayBoxes[cell];
-      const result = this.call("tp_changeDisplayUnit", cell, box.value, JSON.stringify(this.separators));
+      const result = this.call("tp_changeDisplayUnit", cell, box.value, JSON.stringify(separators()));
       showText(this.valueLabels[result.cell], result.text);
     }
 
@@ -1009,14 +1024,12 @@
       note.remove();
     for (const part of FRAME)
       document.querySelector(part).hidden = false;
-    // The core compiles and the fonts load in the background meanwhile: the
-    // browser's number format takes a while the first time.
-    const loaded = loadCore();
-    const separators = localeSeparators();
-    const core = await loaded;
-    const layout = JSON.parse(core.ccall("tp_layout", "string", [], []));
+    // The module's layout table, which the build put into the page.
+    const layout = JSON.parse(document.getElementById("layoutTable").textContent);
     endedTexts = layout.ended || null;
-    session = new Session(core, layout, separators);
+    const core = await loadCore();
+    session = new Session(layout);
+    session.core = core;
     session.build();
     session.open();
     await document.fonts.ready;
@@ -1024,17 +1037,19 @@
     session.tabOrder[0].focus();
     root.dataset.ready = "1";
     performance.mark("tachoplan-ready");
-    registerServiceWorker();
+    // After the first frame: what the window does not need to stand.
+    requestAnimationFrame(() => setTimeout(() => {
+      separators();
+      registerServiceWorker();
+    }, 0));
   }
 
-  // Keeps the site for offline use. Registered once the window stands, so
+  // Keeps the site for offline use; registered once the window stands, so
   // that the worker's start and its first copy of the files do not delay
   // the first visit.
   function registerServiceWorker() {
-    if (!("serviceWorker" in navigator) || location.protocol === "file:" || registerServiceWorker.done)
-      return;
-    registerServiceWorker.done = true;
-    setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => {}), 0);
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 
   // The style sheet's faces start loading now rather than when the first

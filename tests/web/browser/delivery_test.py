@@ -82,6 +82,12 @@ def check_quiet_and_private(site, checks):
         words = (policy or "").replace(";", " ").split()
         checks.true(policy and "'unsafe-inline'" not in words and "'unsafe-eval'" not in words,
                     f"Content-Security-Policy {policy!r}")
+        # Loading ends with the offline copy: the service worker, registered
+        # once the window stands, fetches the site's files for its cache.
+        b.driver.set_script_timeout(30)
+        b.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(() => done(true));""")
         served = len(site.taken())
         use_everything(p)
         checks.equal(requests(b.network_events()), [], "requests after loading")
