@@ -72,8 +72,8 @@ def woff2(ttf, out_dir):
 
 def layout_block(core_dir):
     """The layout table as the module answers tp_layout, as a data block of
-    the page: the page builds its controls from it while the module still
-    compiles."""
+    the page, so that the page need not ask the module for it at every
+    start."""
     read = ("require(process.argv[1])({print() {}, printErr() {}})"
             ".then((core) => process.stdout.write(core.ccall('tp_layout', 'string', [], [])))")
     done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / "tachoplan-core.js").resolve())],

@@ -12,10 +12,11 @@
 //
 // to_chars writes the exact decimal digits of the double itself; the C
 // library's printf would give the same text, but emscripten's works on a
-// 128-bit long double in software and is many times slower. from_chars goes
-// through strtod, which rounds exactly as the real function does. strtod is
-// read in the "C" locale's syntax: emscripten's C library has no other
-// decimal point, and a native test runs in the "C" locale.
+// 128-bit long double in software and is many times slower. from_chars reads
+// short decimals itself and leaves the rest to strtod, which rounds exactly
+// as the real function does. strtod is read in the "C" locale's syntax:
+// emscripten's C library has no other decimal point, and a native test runs
+// in the "C" locale.
 
 #include <algorithm>
 #include <cerrno>

@@ -104,7 +104,6 @@
     return (Number(match[0]) << 16) | (Number(match[1]) << 8) | Number(match[2]);
   }
 
-  // A session: one run of the program, from the start to "Schließen".
   // Reading the browser's number format takes tens of milliseconds the first
   // time, so the page does it once the window stands, or when a command
   // needs it earlier.
@@ -115,9 +114,10 @@
     return separatorsRead;
   }
 
+  // A session: one run of the program, from the start to "Schließen".
   class Session {
-    constructor(layout) {
-      this.core = null;              // the module, once compiled
+    constructor(core, layout) {
+      this.core = core;
       this.layout = layout;
       this.controls = new Map();     // name → element that takes the input
       this.commands = new Map();     // command → button
@@ -133,8 +133,6 @@
       this.dialogs = new Map(layout.dialogs.map((dialog) => [dialog.name, dialog]));
     }
 
-    // The module answers once it is compiled; the controls stand a moment
-    // earlier, and what is typed into them then is read at the next command.
     call(name, ...args) {
       const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
       return JSON.parse(this.core.ccall(name, "string", types, args));
@@ -971,16 +969,12 @@
     }
 
     startUnitChanged(field) {
-      if (!this.core)
-        return;
       const text = this.unitBoxes[field].value;
       for (const follower of this.call("tp_coupledUnitFields", field))
         this.unitBoxes[follower].value = text;
     }
 
     displayUnitChanged(cell) {
-      if (!this.core)
-        return;
       const box = this.displayBoxes[cell];
       const result = this.call("tp_changeDisplayUnit", cell, box.value, JSON.stringify(separators()));
       showText(this.valueLabels[result.cell], result.text);
@@ -1028,8 +1022,7 @@
     const layout = JSON.parse(document.getElementById("layoutTable").textContent);
     endedTexts = layout.ended || null;
     const core = await loadCore();
-    session = new Session(layout);
-    session.core = core;
+    session = new Session(core, layout);
     session.build();
     session.open();
     await document.fonts.ready;
