@@ -57,31 +57,31 @@ function time(calls, run) {
 }
 
 createTachoplanCore().then((core) => {
-  const open = core.cwrap('tp_open', 'string', ['number']);
-  const calculate = core.cwrap('tp_calculate', 'string', ['string']);
-  const draw = core.cwrap('tp_draw', 'string', ['string']);
+  const open = (colour) => core.command('tp_open', colour);
+  const calculate = (json) => core.command('tp_calculate', json);
+  const draw = (json) => core.command('tp_draw', json);
   const pixels = core.cwrap('tp_pixels', 'number', ['number']);
   const width = core.cwrap('tp_width', 'number', ['number']);
   const height = core.cwrap('tp_height', 'number', ['number']);
   open(0xa0a0a0);
 
   const berechnen = time(20000, () => {
-    const answer = JSON.parse(calculate(input));
+    const answer = calculate(input);
     if (!answer.valueTable) throw new Error('the exercise did not fill the value table');
   });
-  if (!JSON.parse(calculate(drawable)).valueTable) throw new Error('the motion was not computed');
+  if (!calculate(drawable).valueTable) throw new Error('the motion was not computed');
   // Each bitmap copied once out of the module's memory, as putImageData
   // copies it into the canvas.
   const canvases = [0, 1].map((which) => new Uint8ClampedArray(width(which) * height(which) * 4));
   const diagramme = time(1000, () => {
-    const answer = JSON.parse(draw(separators));
+    const answer = draw(separators);
     if (!answer.drawn) throw new Error('nothing drawn');
     for (const which of [0, 1])
       canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, pixels(which), canvases[which].length));
   });
 
   const command = time(1000, () => {
-    if (!JSON.parse(draw(separators)).drawn) throw new Error('nothing drawn');
+    if (!draw(separators).drawn) throw new Error('nothing drawn');
   });
 
   const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;

@@ -3,7 +3,9 @@
 
 #include "json.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace json {
 
@@ -85,7 +87,8 @@ Writer &Writer::value(bool on)
 Writer &Writer::value(int number)
 {
     separate();
-    m_out += std::to_string(number);
+    char digits[12];
+    m_out.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
     return *this;
 }
 

@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +78,10 @@ struct JsonValue {
                 return &memberValue;
         }
         return nullptr;
+    }
+    JsonValue *member(std::string_view name)
+    {
+        return const_cast<JsonValue *>(std::as_const(*this).member(name));
     }
 };
 
@@ -161,6 +166,7 @@ private:
     bool readObject(JsonValue &value, int depth)
     {
         value.kind = JsonValue::Kind::Object;
+        value.members.reserve(8);
         ++m_at;
         if (take('}'))
             return true;
@@ -178,6 +184,9 @@ private:
     bool readArray(JsonValue &value, int depth)
     {
         value.kind = JsonValue::Kind::Array;
+        // The page's longest arrays have 13 items and its objects 5 members;
+        // moving grown ones costs.
+        value.items.reserve(16);
         ++m_at;
         if (take(']'))
             return true;
@@ -213,13 +222,15 @@ private:
     {
         ++m_at;
         while (m_at < m_text.size()) {
+            // The characters up to the next quote or escape go in at once.
+            const std::size_t plain = m_text.find_first_of("\"\\", m_at);
+            if (plain == std::string_view::npos)
+                return false;
+            out.append(m_text.substr(m_at, plain - m_at));
+            m_at = plain;
             const char c = m_text[m_at++];
             if (c == '"')
                 return true;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
             if (m_at == m_text.size())
                 return false;
             const char escaped = m_text[m_at++];
@@ -390,11 +401,11 @@ TACHOPLAN_EXPORT const char *tp_open(int lineColour)
 
 TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
 {
-    const std::optional<JsonValue> input = JsonReader(inputJson ? inputJson : "").document();
+    std::optional<JsonValue> input = JsonReader(inputJson ? inputJson : "").document();
     if (!input)
         return failed("input is not JSON");
-    const JsonValue *fields = input->member("fields");
-    const JsonValue *units = input->member("units");
+    JsonValue *fields = input->member("fields");
+    JsonValue *units = input->member("units");
     const JsonValue *ticks = input->member("ticks");
     if (!fields || fields->items.size() != motion::kInputFieldCount || !units
         || units->items.size() != motion::kInputFieldCount || !ticks
@@ -403,8 +414,8 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
 
     commands::InputTable table;
     for (int i = 0; i < motion::kInputFieldCount; ++i) {
-        table.fields[i] = fields->items[i].text;
-        table.units[i] = units->items[i].text;
+        table.fields[i] = std::move(fields->items[i].text);
+        table.units[i] = std::move(units->items[i].text);
     }
     for (int k = motion::kFirstPhase; k <= motion::kLastPhase; ++k)
         table.ticks[k] = ticks->items[k - 1].on;
@@ -414,13 +425,28 @@ TACHOPLAN_EXPORT const char *tp_calculate(const char *inputJson)
 
     s.answer.clear();
     json::Writer json(s.answer);
+    // Each look is written once, and the fields name theirs by its place.
+    enum class Look { Number, Malformed };
+    std::array<Look, 2> looks{};
+    std::size_t lookCount = 0;
+    const auto lookIndex = [&](Look look) {
+        for (std::size_t i = 0; i < lookCount; ++i) {
+            if (looks[i] == look)
+                return static_cast<int>(i);
+        }
+        looks[lookCount] = look;
+        return static_cast<int>(lookCount++);
+    };
     json.open('{').key("fieldLooks").open('[');
     for (const motion::FieldReading reading : result.readings) {
-        if (reading == motion::FieldReading::Empty) {
+        if (reading == motion::FieldReading::Empty)
             json.null();
-            continue;
-        }
-        const bool malformed = reading == motion::FieldReading::Malformed;
+        else
+            json.value(lookIndex(reading == motion::FieldReading::Malformed ? Look::Malformed : Look::Number));
+    }
+    json.close(']').key("looks").open('[');
+    for (std::size_t i = 0; i < lookCount; ++i) {
+        const bool malformed = looks[i] == Look::Malformed;
         json.open('{').key("malformed").value(malformed).key("colour");
         if (malformed)
             json.value(cssColour(layout::kMalformedFieldColour));
@@ -505,6 +531,11 @@ TACHOPLAN_EXPORT const char *tp_coupledUnitFields(int startField)
         json.value(field);
     json.close(']');
     return answer();
+}
+
+TACHOPLAN_EXPORT int tp_answerLength()
+{
+    return static_cast<int>(session().answer.size());
 }
 
 TACHOPLAN_EXPORT const char *tp_layout()

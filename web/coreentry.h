@@ -29,8 +29,9 @@ extern "C" {
 //  "descriptions":{"velocity":"...","acceleration":"..."}}
 const char *tp_open(int lineColour);
 // "Berechnen". In: {"fields":[13],"units":[13],"ticks":[5],"decimal","group"}.
-// {"fieldLooks":[13 × null (left as it is) or {"malformed":bool,
-//  "colour":"#rrggbb" or null (the normal colour),"description":"..."}],
+// {"fieldLooks":[13 × null (left as it is) or the index of its look],
+//  "looks":[{"malformed":bool,"colour":"#rrggbb" or null (the normal
+//  colour),"description":"..."}, each look once],
 //  "valueTable":[23] or null,"messages":[lines],"dialog":null or "overflow"}
 const char *tp_calculate(const char *inputJson);
 // "Diagramme". {"drawn":bool,"messages":[lines],"descriptions":{...} or null}
@@ -44,6 +45,9 @@ const char *tp_clearAll();
 const char *tp_changeDisplayUnit(int cell, const char *boxText, const char *separatorsJson);
 // The unit box of input field 0 or 6 changed: [the 5 boxes that follow it].
 const char *tp_coupledUnitFields(int startField);
+
+// The length in bytes of the last answer, without its closing zero byte.
+int tp_answerLength();
 
 // The layout table of both windows, with their menus, help popups and
 // dialogs (docs/layout-json.md).

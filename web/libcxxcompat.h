@@ -106,6 +106,71 @@ inline void exactDigits(double magnitude, ExactDigits &out)
     out.count = static_cast<int>(digit - out.text);
 }
 
+// The fraction digits of `fraction` / 2^k (fraction < 2^k) after `count`
+// digits already in `out`, until `wanted` + 1 are there, leading zeros
+// counted in `power`. Unsigned must hold 10 × 2^k. Whether digits were cut.
+template <typename Unsigned>
+bool fractionDigits(Unsigned fraction, int k, int wanted, ExactDigits &out, int &count, int &power)
+{
+    const Unsigned mask = (Unsigned{1} << k) - 1;
+    while (count <= wanted && fraction != 0) {
+        fraction *= 10;
+        const char digit = static_cast<char>('0' + static_cast<int>(fraction >> k));
+        fraction &= mask;
+        if (count == 0 && digit == '0') {
+            --power;
+            continue;
+        }
+        out.text[count++] = digit;
+    }
+    return fraction != 0;
+}
+
+// The first `wanted` + 1 digits of exactDigits(magnitude), for a finite
+// non-zero magnitude m × 2^e with -124 <= e <= 11, about every value a
+// program shows: both its integer part and its fraction fit 128-bit
+// integers. A further digit 1 stands for the non-zero digits cut off, which
+// is all that rounding needs of them. False for other magnitudes.
+inline bool leadingExactDigits(double magnitude, int wanted, ExactDigits &out)
+{
+    const auto bits = __builtin_bit_cast(std::uint64_t, magnitude);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    const int e = biased == 0 ? -1074 : biased - 1075;
+    if (biased != 0)
+        m |= std::uint64_t{1} << 52;
+    if (e > 11 || e < -124 || wanted + 2 > static_cast<int>(sizeof out.text))
+        return false;
+
+    const int k = e < 0 ? -e : 0; // binary places after the point
+    const std::uint64_t whole = e >= 0 ? m << e : k >= 64 ? 0 : m >> k;
+    char head[20];
+    int headCount = 0;
+    for (std::uint64_t rest = whole; rest != 0; rest /= 10)
+        head[headCount++] = static_cast<char>('0' + rest % 10);
+    int count = 0;
+    int power = headCount - 1; // of the first digit
+    bool cut = false;
+    while (headCount > 0) {
+        const char digit = head[--headCount];
+        if (count <= wanted)
+            out.text[count++] = digit;
+        else
+            cut = cut || digit != '0';
+    }
+    if (k > 0) {
+        const std::uint64_t low = m & (k >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1);
+        cut = (k <= 60 ? fractionDigits<std::uint64_t>(low, k, wanted, out, count, power)
+                       : fractionDigits<unsigned __int128>(low, k, wanted, out, count, power))
+              || cut;
+    }
+    if (cut)
+        out.text[count++] = '1';
+    out.count = count;
+    out.exponent = power - (count - 1);
+    return true;
+}
+
 // std::to_chars(first, last, value, std::chars_format::scientific, precision):
 // the exact value rounded to precision + 1 significant digits, ties to even.
 // Infinity and NaN are written by snprintf, which has the same texts.
@@ -134,7 +199,8 @@ inline std::to_chars_result to_chars(char *first, char *last, double value, std:
     if (magnitude == 0) {
         exact.count = 0;
     } else {
-        exactDigits(magnitude, exact);
+        if (!leadingExactDigits(magnitude, wanted, exact))
+            exactDigits(magnitude, exact);
         power = exact.count - 1 + exact.exponent;
         if (exact.count > wanted) {
             const char *rest = exact.text + wanted;

@@ -134,8 +134,7 @@
     }
 
     call(name, ...args) {
-      const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
-      return JSON.parse(this.core.ccall(name, "string", types, args));
+      return this.core.command(name, ...args);
     }
 
     listen(target, type, handler, options) {
@@ -871,10 +870,13 @@
       this.showValueTable(tables.valueTable);
     }
 
-    showFieldLooks(looks) {
-      looks.forEach((look, i) => {
-        if (!look)
+    // Each field names its look by its place in `looks`, or null: the field
+    // stays as it is.
+    showFieldLooks(fieldLooks, looks) {
+      fieldLooks.forEach((index, i) => {
+        if (index === null)
           return;
+        const look = looks[index];
         const field = this.fields[i];
         field.style.backgroundColor = look.colour || "";
         field.setAttribute("aria-invalid", String(look.malformed));
@@ -941,7 +943,7 @@
         group: separators().group,
       };
       const result = this.call("tp_calculate", JSON.stringify(input));
-      this.showFieldLooks(result.fieldLooks);
+      this.showFieldLooks(result.fieldLooks, result.looks);
       if (result.valueTable)
         this.showValueTable(result.valueTable);
       this.showMessages(result.messages);

@@ -34,6 +34,8 @@ const std::string kZeroTable = R"(["0,0000 s","0,0000 m","0,0000 m/s",)"
 } // namespace
 
 const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
+const std::string kMalformedLook =
+    R"({"malformed":true,"colour":"#ff0000","description":"Eingabe ungültig: die Zahl konnte nicht gelesen werden."})";
 
 TEST(CoreEntry, OpensAndCalculatesAsTheWindow)
 {
@@ -41,9 +43,8 @@ TEST(CoreEntry, OpensAndCalculatesAsTheWindow)
                                  R"("ticks":[false,false,false,false,false],"valueTable":)" + kZeroTable +
                                      R"(,"messages":[""],"descriptions":{"velocity":"Das Diagramm ist leer.",)"
                                      R"("acceleration":"Das Diagramm ist leer."}})");
-    const std::string n = kNumberLook;
     EXPECT_EQ(tp_calculate(phaseOne().c_str()),
-              R"({"fieldLooks":[)" + n + "," + n + ",null,null,null,null," + n + "," + n + ",null,null,null,null," + n +
+              R"({"fieldLooks":[0,0,null,null,null,null,0,0,null,null,null,null,0],"looks":[)" + kNumberLook +
                   R"(],"valueTable":["0,0000 s","0,0000 m","0,0000 m/s","10,0000 s","100,0000 m","20,0000 m/s",)"
                   R"("2,0000 m/s²",)" + kZeroTable.substr(kZeroTable.find("\"0,0000 s\"", 40)) +
                   R"(,"messages":[],"dialog":null})");
@@ -54,8 +55,8 @@ TEST(CoreEntry, ReportsMalformedFieldsMessagesAndOverflow)
     tp_open(0);
     // A JSON escape reads like the character itself.
     const std::string malformed = tp_calculate(phaseOne(R"("1\u0030x")").c_str());
-    EXPECT_NE(malformed.find(R"("fieldLooks":[)" + kNumberLook + R"(,{"malformed":true,"colour":"#ff0000",)"
-                             R"("description":"Eingabe ungültig: die Zahl konnte nicht gelesen werden."},null)"),
+    EXPECT_NE(malformed.find(R"("fieldLooks":[0,1,null,null,null,null,0,0,null,null,null,null,0],"looks":[)"
+                             + kNumberLook + "," + kMalformedLook + "]"),
               std::string::npos)
         << malformed;
     EXPECT_NE(malformed.find(R"("messages":["Es ist keine Zeit während der Phase 1 vergangen.)"), std::string::npos)

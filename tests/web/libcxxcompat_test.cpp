@@ -33,10 +33,15 @@ constexpr int kCases = 100'000;
 // Doubles of every kind: any bit pattern (subnormals, infinities, NaNs
 // included), round decimals, halves and other short binary fractions (whose
 // digits end in a 5 that is exactly half way), and values near the ends of
-// the range.
+// the range, and values whose binary exponent lies near the ends of the
+// short way to the digits (2^-124 to 2^11 times the 53-bit integer).
 double anyDouble(std::mt19937_64 &random)
 {
-    switch (random() % 5) {
+    switch (random() % 6) {
+    case 5: {
+        const std::uint64_t biased = std::array{1075 - 126, 1075 - 60, 1075 + 10}[random() % 3] + random() % 4;
+        return std::bit_cast<double>(biased << 52 | random() % (std::uint64_t{1} << 52));
+    }
     case 4:
         return static_cast<double>(random() % 100'000) / std::array{2.0, 4.0, 8.0, 1024.0}[random() % 4];
     case 0:

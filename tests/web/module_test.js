@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly module as the page loads and calls it: through cwrap, with
-// JavaScript strings in and JSON answers out, the bitmaps read from its
-// memory.
+// The WebAssembly module as the page loads and calls it: through its
+// command(), with JavaScript strings in and the JSON answers parsed, the
+// bitmaps read from its memory.
 //
 //   node --no-experimental-fetch module_test.js DIRECTORY-OF-THE-MODULE
 'use strict';
@@ -16,8 +16,7 @@ const dir = path.resolve(process.argv[2]);
 
 async function session(file) {
   const core = await require(path.join(dir, file))();
-  const call = (name, ...args) =>
-    JSON.parse(core.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args));
+  const call = core.command;
   const rgba = (which) => {
     const bytes = core.ccall('tp_width', 'number', ['number'], [which]) *
                   core.ccall('tp_height', 'number', ['number'], [which]) * 4;
@@ -41,11 +40,18 @@ async function session(file) {
     group: '.',
   });
   const malformed = call('tp_calculate', input('1\u20090'));
-  assert.strictEqual(malformed.fieldLooks[1].malformed, true);
-  assert.strictEqual(malformed.fieldLooks[1].colour, '#ff0000');
-  assert.strictEqual(malformed.fieldLooks[1].description, 'Eingabe ungültig: die Zahl konnte nicht gelesen werden.');
-  assert.strictEqual(malformed.fieldLooks[2], null);
+  const looks = malformed.fieldLooks.map((index) => (index === null ? null : malformed.looks[index]));
+  assert.deepStrictEqual(looks[0], { malformed: false, colour: null, description: '' });
+  assert.deepStrictEqual(looks[1], {
+    malformed: true, colour: '#ff0000', description: 'Eingabe ungültig: die Zahl konnte nicht gelesen werden.',
+  });
+  assert.strictEqual(looks[2], null);
   answers.push(malformed);
+
+  // A pasted text larger than the module's stack: read like any other
+  // malformed text, and the session goes on unharmed.
+  const pasted = call('tp_calculate', input('1'.repeat(3000000) + 'x'));
+  assert.strictEqual(pasted.looks[pasted.fieldLooks[1]].malformed, true);
 
   const calculated = call('tp_calculate', input('10'));
   assert.deepStrictEqual(calculated.valueTable.slice(3, 7), ['10,0000 s', '100,0000 m', '20,0000 m/s', '2,0000 m/s²']);

@@ -25,9 +25,8 @@ const [input, displays, fresh] = arguments;
 if (fresh || !window.sessionCore) {
     window.sessionCore = await createTachoplanCore();
     const c = window.sessionCore;
-    window.sessionCall = (name, ...args) => JSON.parse(c.ccall(name, 'string', args.map(
-        (a) => typeof a === 'number' ? 'number' : 'string'), args));
-    c.ccall('tp_open', 'string', ['number'], [0xa0a0a0]);
+    window.sessionCall = c.command;
+    c.command('tp_open', 0xa0a0a0);
 }
 const core = window.sessionCore, call = window.sessionCall;
 const separators = JSON.stringify({decimal: input.decimal, group: input.group});
@@ -124,7 +123,7 @@ def main():
                     if not checks.true("error" not in seen, f"{what}: {seen.get('error')}"):
                         continue
                     calculated, drawn = seen["calculated"], seen["drawn"]
-                    readings = "".join("E" if look is None else "M" if look["malformed"] else "N"
+                    readings = "".join("E" if look is None else "M" if calculated["looks"][look]["malformed"] else "N"
                                        for look in calculated["fieldLooks"])
                     checks.equal(readings, click["readings"], f"{what}: field readings")
                     checks.equal(calculated["dialog"] is not None, click["overflow"], f"{what}: overflow box")
