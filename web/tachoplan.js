@@ -1032,11 +1032,22 @@
     session.tabOrder[0].focus();
     root.dataset.ready = "1";
     performance.mark("tachoplan-ready");
-    // After the first frame: what the window does not need to stand.
-    requestAnimationFrame(() => setTimeout(() => {
+    // What the window does not need to stand: the number format's first
+    // reading takes tens of milliseconds.
+    whenIdle(() => {
       separators();
       registerServiceWorker();
-    }, 0));
+    });
+  }
+
+  // Runs `work` once the browser has nothing else to do after the first
+  // frame, at the latest after a second; where there are no idle callbacks,
+  // after the next frame.
+  function whenIdle(work) {
+    if (window.requestIdleCallback)
+      requestIdleCallback(() => work(), {timeout: 1000});
+    else
+      requestAnimationFrame(() => setTimeout(work, 0));
   }
 
   // Keeps the site for offline use; registered once the window stands, so
