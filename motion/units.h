@@ -36,10 +36,12 @@ inline constexpr std::string_view kAccelerationUnit = "m/s²";
 
 // 1 h = 3600 s, 1 km = 1000 m, 1 m/s = 3.6 km/h. The conversions run in the
 // extended format, where 3.6 is the value of that format nearest to 3.6: the
-// quotient 36 / 10 rounded once.
+// quotient 36 / 10 rounded once, 1.1100110011…0110 × 2^1. It is written as
+// its bits because the software type would otherwise divide while the
+// program loads.
 inline constexpr Extended kSecondsPerHour = 3600;
 inline constexpr Extended kMetresPerKilometre = 1000;
-inline const Extended kKilometresPerHourPerMetrePerSecond = Extended(36) / 10;
+inline const Extended kKilometresPerHourPerMetrePerSecond = extendedFromBits(0x4000, 0xE666666666666666);
 
 inline Extended toBaseUnit(Quantity quantity, Extended alternativeValue)
 {

@@ -102,3 +102,12 @@ TEST(NormalizeUnits, OverflowStopsAtTheValueThatOverflowed)
     EXPECT_EQ(state.distance[5], -1);
     EXPECT_EQ(state.distance[4], 0);
 }
+
+// The factor of km/h is written as its bits; they must be the quotient the
+// extended format gives for 36 / 10.
+TEST(NormalizeUnits, KilometresPerHourFactorIsTheRoundedQuotient)
+{
+    const motion::Extended quotient = motion::Extended(36) / motion::Extended(10);
+    EXPECT_EQ(motion::kKilometresPerHourPerMetrePerSecond, quotient);
+    EXPECT_EQ(motion::toAlternativeUnit(motion::Quantity::Speed, 1), quotient);
+}
