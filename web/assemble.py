@@ -103,6 +103,7 @@ def check_texts(table, held):
     sources = [("the layout table", "".join(json_strings(table)))]
     sources += [(str(path.relative_to(ROOT)), "".join(string_literals(path.read_text()))) for path in core_sources()]
     sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in (WEB / "index.html", WEB / "tachoplan.js")]
+    sources.append(("the licences' titles", "".join(title for _, title, _ in LICENCES)))
     missing = {}
     for where, text in sources:
         for char in text:
