@@ -71,6 +71,8 @@ def check_rare_letter(p, checks, what):
     loads the face's second file, and only that one, and shows in it."""
     p.type_field(examples.START_TIME, RARE_LETTER)
     states = p.b.wait_for("""
+        // Laid out now, the field's text asks for the faces it needs.
+        void document.body.offsetHeight;
         const code = arguments[0].codePointAt(0);
         const covers = (range) => range.split(",").some((part) => {
             const [first, last] = part.trim().replace(/^U\\+/i, "").split("-").map((h) => parseInt(h, 16));
