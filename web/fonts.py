@@ -123,6 +123,8 @@ def build(out_dir):
     face, its CSS weight and its parts as (file name, the code points it
     holds)."""
     out_dir.mkdir(parents=True, exist_ok=True)
+    for old in out_dir.glob("*.woff2"):
+        old.unlink()
     faces = {}
     for face, (path, weight) in FACES.items():
         whole = set(load(path).getBestCmap())
