@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-missing.sh
 
-# woff2_compress packs the fonts for the page; python3 puts it together.
-install_missing woff2 fonts-liberation2 python3 base-files
+# fontTools cuts and renames the page's font from Liberation Sans and packs
+# it as WOFF2 (with brotli); python3 puts the page together.
+install_missing fonts-liberation2 python3 python3-fonttools python3-brotli base-files
 
 scripts/web-core.sh
 /usr/bin/python3 web/assemble.py --core build-web/core/web --out build-web

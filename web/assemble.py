@@ -5,7 +5,8 @@
 """Puts the page together from web/, the core module and the fonts: the site
 folder (index.html with its files, manifest and service worker) and the one
 file that holds everything. Does nothing when no input changed since the
-last run."""
+last run. Fails when a text of the program holds a character that the first
+files of the page's font lack."""
 
 import argparse
 import base64
@@ -18,16 +19,19 @@ import shutil
 import subprocess
 import sys
 
+import fonts
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 WEB = ROOT / "web"
-FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
-FONTS = ["LiberationSans-Regular", "LiberationSans-Bold"]
+# The core's sources, whose texts the page may show.
+CORE_SOURCE_DIRS = [ROOT / "motion", ROOT / "diagrams", ROOT / "commands"]
 
 # The licences the page names, with the file each text comes from.
 LICENCES = [
     ("GPL-3.0-or-later.txt", "Tachoplan: GNU General Public License 3", ROOT / "LICENSES/GPL-3.0-or-later.txt"),
     ("LGPL-3.0.txt", "GMP und MPFR: GNU Lesser General Public License 3", pathlib.Path("/usr/share/common-licenses/LGPL-3")),
-    ("LiberationSans-OFL-1.1.txt", "Liberation Sans: SIL Open Font License 1.1",
+    ("LiberationSans-OFL-1.1.txt",
+     "Schrift Tachoplan Sans, geänderte Fassung (Auszug, umbenannt) von Liberation Sans: SIL Open Font License 1.1",
      pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
 ]
 
@@ -43,7 +47,8 @@ def sha256_source(text):
 def inputs(core_dir):
     files = sorted(p for p in WEB.iterdir() if p.is_file() and p.suffix in {".html", ".js", ".css", ".webmanifest", ".py"})
     files += [core_dir / "tachoplan-core.js", core_dir / "tachoplan-core.wasm"]
-    files += [FONT_DIR / (name + ".ttf") for name in FONTS]
+    files += [path for path, _ in fonts.FACES.values()]
+    files += core_sources()
     files += [path for _, _, path in LICENCES]
     files += [ROOT / "packaging/icons/de.tachoplan.Tachoplan.svg",
               ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
@@ -58,29 +63,86 @@ def digest(files):
     return h.hexdigest()
 
 
-def woff2(ttf, out_dir):
-    """The font as WOFF2: a lossless repacking of Debian's file."""
-    out_dir.mkdir(parents=True, exist_ok=True)
-    copy = out_dir / ttf.name
-    shutil.copyfile(ttf, copy)
-    done = subprocess.run(["woff2_compress", str(copy)], capture_output=True, text=True)
-    if done.returncode:
-        sys.exit(f"woff2_compress failed on {ttf}:\n{done.stdout}{done.stderr}")
-    copy.unlink()
-    return out_dir / (ttf.stem + ".woff2")
+def core_sources():
+    return sorted(p for d in CORE_SOURCE_DIRS for p in d.iterdir() if p.suffix in {".h", ".cpp"}) \
+        + [WEB / "coreentry.h", WEB / "coreentry.cpp"]
 
 
-def layout_block(core_dir):
-    """The layout table as the module answers tp_layout, as a data block of
-    the page, so that the page need not ask the module for it at every
-    start."""
+# Comments, raw strings, strings and character literals of C++, in the order
+# in which one may hide the others.
+CPP_TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)"|\'(?:[^\'\\\n]|\\.)*\'', re.S)
+
+
+def string_literals(source):
+    """The text of the string literals in a C++ source, \\u escapes read."""
+    texts = []
+    for match in CPP_TOKEN.finditer(source):
+        text = match.group(2) if match.group(2) is not None else match.group(3)
+        if text is not None:
+            texts.append(re.sub(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})",
+                                lambda m: chr(int(m.group(1) or m.group(2), 16)), text))
+    return texts
+
+
+def json_strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for key, item in value.items():
+            yield key
+            yield from json_strings(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from json_strings(item)
+
+
+def check_texts(table, held):
+    """Fails the build when a text of the layout table, of the core or of the
+    page holds a character outside the first files of the page's font, which
+    would make the page load the second ones at its start."""
+    sources = [("the layout table", "".join(json_strings(table)))]
+    sources += [(str(path.relative_to(ROOT)), "".join(string_literals(path.read_text()))) for path in core_sources()]
+    sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in (WEB / "index.html", WEB / "tachoplan.js")]
+    sources.append(("the licences' titles", "".join(title for _, title, _ in LICENCES)))
+    missing = {}
+    for where, text in sources:
+        for char in text:
+            if ord(char) >= 0x20 and ord(char) not in held:
+                missing.setdefault(char, set()).add(where)
+    if missing:
+        lines = [f"  {char!r} U+{ord(char):04X} in {', '.join(sorted(where))}" for char, where in sorted(missing.items())]
+        sys.exit("the first files of the page's font lack characters of the program's texts"
+                 " (add them to fonts.TEXT_RANGES):\n" + "\n".join(lines))
+
+
+def font_faces(faces, url):
+    """The style's @font-face rules: two per face, each file for the
+    characters it holds, so that the browser loads the second file of a face
+    only for a text that needs it."""
+    rules = []
+    for weight, parts in faces.values():
+        for name, codepoints in parts:
+            rules.append(f'@font-face {{\n  font-family: "{fonts.FAMILY}";\n  src: url("{url(name)}") format("woff2");\n'
+                         f"  font-weight: {weight};\n  font-style: normal;\n"
+                         f"  unicode-range: {fonts.unicode_range(codepoints)};\n}}")
+    return "\n".join(rules)
+
+
+def layout_table(core_dir):
+    """The layout table as the module answers tp_layout."""
     read = ("require(process.argv[1])({print() {}, printErr() {}})"
             ".then((core) => process.stdout.write(core.ccall('tp_layout', 'string', [], [])))")
     done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / "tachoplan-core.js").resolve())],
                           capture_output=True, text=True)
     if done.returncode:
         sys.exit(f"the module gave no layout table:\n{done.stdout}{done.stderr}")
-    table = json.dumps(json.loads(done.stdout), ensure_ascii=False, separators=(",", ":"))
+    return json.loads(done.stdout)
+
+
+def layout_block(table):
+    """The layout table as a data block of the page, so that the page need
+    not ask the module for it at every start."""
+    table = json.dumps(table, ensure_ascii=False, separators=(",", ":"))
     # "</" could end the element early; "<\/" reads as the same JSON.
     table = table.replace("</", "<\\/")
     return f'<script type="application/json" id="layoutTable">{table}</script>'
@@ -104,11 +166,20 @@ def inline_script(text):
 
 def build(core_dir, out):
     template = (WEB / "index.html").read_text()
-    css = (WEB / "tachoplan.css").read_text()
+    css_template = (WEB / "tachoplan.css").read_text()
     page_js = (WEB / "tachoplan.js").read_text()
     core_js = (core_dir / "tachoplan-core.js").read_text()
     wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
-    fonts = {name: woff2(FONT_DIR / (name + ".ttf"), out / "fonts").read_bytes() for name in FONTS}
+    try:
+        faces = fonts.build(out / "fonts")
+    except fonts.FontError as error:
+        sys.exit(str(error))
+    font_files = {name: (out / "fonts" / name).read_bytes() for _, parts in faces.values() for name, _ in parts}
+    # The first file of each face, which the page needs at its start.
+    first_files = [parts[0][0] for _, parts in faces.values()]
+    table = layout_table(core_dir)
+    check_texts(table, set.intersection(*(set(parts[0][1]) for _, parts in faces.values())))
+    css = fill(css_template, FONTFACES=font_faces(faces, lambda name: name))
 
     # The site.
     site = out / "site"
@@ -125,8 +196,7 @@ def build(core_dir, out):
         "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
         "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
     }
-    for name, data in fonts.items():
-        files[name + ".woff2"] = data
+    files.update(font_files)
     licence_links = []
     for file_name, title, path in LICENCES:
         files["licences/" + file_name] = path.read_bytes()
@@ -137,10 +207,10 @@ def build(core_dir, out):
         # drawing would be parsed as a document of its own.
         '<link rel="icon" href="icon-48.png" type="image/png" sizes="48x48">',
         '<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>',
-        *(f'<link rel="preload" href="{name}.woff2" as="font" type="font/woff2" crossorigin>' for name in FONTS),
+        *(f'<link rel="preload" href="{name}" as="font" type="font/woff2" crossorigin>' for name in first_files),
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
-    layout = layout_block(core_dir)
+    layout = layout_block(table)
     scripts = (layout + '\n<script src="tachoplan-core.js" defer></script>\n'
                '<script src="tachoplan.js" defer></script>')
     index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts,
@@ -155,13 +225,12 @@ def build(core_dir, out):
     for name, data in files.items():
         (site / name).write_bytes(data)
 
-    # The one file: the style with the fonts inside, the wasm as a data block
-    # that the page script decodes, and every script inline, allowed by its
-    # hash.
-    single_css = css
-    for name, data in fonts.items():
-        url = "data:font/woff2;base64," + base64.b64encode(data).decode()
-        single_css = single_css.replace(f'url("{name}.woff2")', f'url("{url}")')
+    # The one file: the style with the fonts inside (all of them, so that a
+    # typed character of the second files shows without a request), the
+    # wasm as a data block that the page script decodes, and every script
+    # inline, allowed by its hash.
+    single_css = fill(css_template, FONTFACES=font_faces(
+        faces, lambda name: "data:font/woff2;base64," + base64.b64encode(font_files[name]).decode()))
     core_inline = inline_script(core_js)
     page_inline = inline_script(page_js)
     csp = ("default-src 'none'; script-src " + sha256_source(core_inline) + " " + sha256_source(page_inline)

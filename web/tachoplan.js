@@ -1058,11 +1058,16 @@
       navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 
-  // The style sheet's faces start loading now rather than when the first
-  // control needs them.
+  // The page's font starts loading now rather than when the first control
+  // needs it: regular and bold, each the file with the characters of the
+  // program's texts. The file with a face's other characters loads only
+  // when a text holds one of them.
   function loadFonts() {
-    if (document.fonts && document.fonts.forEach)
-      document.fonts.forEach((face) => face.load().catch(() => {}));
+    if (!document.fonts || !document.fonts.load)
+      return;
+    const family = getComputedStyle(document.body).fontFamily;
+    for (const weight of ["400", "700"])
+      document.fonts.load(`${weight} 11px ${family}`, "A").catch(() => {});
   }
 
   // "Schließen": the program ends as far as a page can. Everything of the

@@ -3,8 +3,9 @@
 
 """The page as it is delivered, in headless Chromium: after loading it asks
 for nothing and stores nothing, loads nothing from elsewhere and forbids
-inline and evaluated script; the site works offline after the first visit;
-the one file works from file://."""
+inline and evaluated script; it loads the first files of its font only, and
+a typed character that they lack still shows in the page's font; the site
+works offline after the first visit; the one file works from file://."""
 
 import sys
 
@@ -13,6 +14,9 @@ import examples
 import page
 
 EXERCISE = examples.phases(("10", "50"), ("20", "150")) + [examples.CALC, examples.DRAW]
+
+# A letter that the first file of the page's regular face lacks.
+RARE_LETTER = "Ж"
 
 
 def use_everything(p):
@@ -62,6 +66,30 @@ def check_exercise(p, checks, what):
                     checks.true(count == 0, f"{what}: {kind} diagram differs in {count} pixels, first {first}")
 
 
+def check_rare_letter(p, checks, what):
+    """A letter typed into a field that the first file of its face lacks
+    loads the face's second file, and only that one, and shows in it."""
+    p.type_field(examples.START_TIME, RARE_LETTER)
+    states = p.b.wait_for("""
+        // Laid out now, the field's text asks for the faces it needs.
+        void document.body.offsetHeight;
+        const code = arguments[0].codePointAt(0);
+        const covers = (range) => range.split(",").some((part) => {
+            const [first, last] = part.trim().replace(/^U\\+/i, "").split("-").map((h) => parseInt(h, 16));
+            return code >= first && code <= (last === undefined ? first : last);
+        });
+        const states = [];
+        document.fonts.forEach((face) => {
+            if (covers(face.unicodeRange))
+                states.push([face.family.replace(/"/g, ""), face.weight, face.status]);
+        });
+        return states.some((s) => s[2] === "loading") ? null : states.sort();""",
+        "the font files to load", 30, RARE_LETTER)
+    checks.equal(states, [["Tachoplan Sans", "400", "loaded"], ["Tachoplan Sans", "700", "unloaded"]],
+                 f"{what}: the page's faces for a typed {RARE_LETTER!r}")
+    checks.equal(p.shown()["fields"][examples.START_TIME], RARE_LETTER, f"{what}: the typed letter")
+
+
 def requests(events):
     """The URLs the events asked for, leaving out data: URLs, which reach
     nothing, and the browser's own chrome: pages."""
@@ -77,6 +105,9 @@ def check_quiet_and_private(site, checks):
         loaded = requests(b.network_events())
         foreign = [u for u in loaded if not u.startswith(site.url())]
         checks.equal(foreign, [], "requests to another origin while loading")
+        preloaded = b.call("return [...document.querySelectorAll('link[rel=preload][as=font]')].map((l) => l.href)")
+        checks.equal(sorted({u for u in loaded if u.endswith(".woff2")}), sorted(preloaded),
+                     "font files loaded with the page")
         policy = b.call("""const m = document.querySelector('meta[http-equiv="Content-Security-Policy"]');
                            return m && m.content""")
         words = (policy or "").replace(";", " ").split()
@@ -108,6 +139,7 @@ def check_quiet_and_private(site, checks):
             document.head.appendChild(s);
             return window.inlineRan;""")
         checks.equal(ran, False, "an inline script under the page's policy")
+        check_rare_letter(p, checks, "the site")
 
 
 def check_offline(site, checks):
@@ -129,6 +161,7 @@ def check_offline(site, checks):
         checks.true(controlled, "no service worker controls the site")
         site.stop()
         p.open()
+        check_rare_letter(p, checks, "offline, after the first visit")
         check_exercise(p, checks, "offline, after the first visit")
 
 
@@ -137,6 +170,7 @@ def check_one_file(checks):
         p = page.Page(b, "file://" + page.ONE_FILE)
         b.network_events()
         p.open()
+        check_rare_letter(p, checks, "tachoplan.html from file://")
         check_exercise(p, checks, "tachoplan.html from file://")
         outside = [u for u in requests(b.network_events()) if not u.startswith(("file:", "data:", "blob:"))]
         checks.equal(outside, [], "requests of tachoplan.html")
