@@ -50,8 +50,7 @@ def inputs(core_dir):
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
     files += [path for _, _, path in LICENCES]
-    files += [ROOT / "packaging/icons/de.tachoplan.Tachoplan.svg",
-              ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
+    files += [ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
               ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png"]
     return files
 
@@ -192,7 +191,6 @@ def build(core_dir, out):
         "tachoplan-core.js": core_js.encode(),
         "tachoplan-core.wasm": wasm,
         "manifest.webmanifest": (WEB / "manifest.webmanifest").read_bytes(),
-        "icon.svg": (ROOT / "packaging/icons/de.tachoplan.Tachoplan.svg").read_bytes(),
         "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
         "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
     }

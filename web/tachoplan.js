@@ -1036,6 +1036,7 @@
     // reading takes tens of milliseconds.
     whenIdle(() => {
       separators();
+      loadRestOfFont();
       registerServiceWorker();
     });
   }
@@ -1060,14 +1061,22 @@
 
   // The page's font starts loading now rather than when the first control
   // needs it: regular and bold, each the file with the characters of the
-  // program's texts. The file with a face's other characters loads only
-  // when a text holds one of them.
+  // program's texts. The files with the faces' other characters wait until
+  // the window stands (loadRestOfFont).
   function loadFonts() {
     if (!document.fonts || !document.fonts.load)
       return;
     const family = getComputedStyle(document.body).fontFamily;
     for (const weight of ["400", "700"])
       document.fonts.load(`${weight} 11px ${family}`, "A").catch(() => {});
+  }
+
+  // The faces' files with the characters no text of the program has, for
+  // whatever a user types: loaded once the window stands, so that the page
+  // asks for nothing later.
+  function loadRestOfFont() {
+    if (document.fonts && document.fonts.forEach)
+      document.fonts.forEach((face) => face.load().catch(() => {}));
   }
 
   // "Schließen": the program ends as far as a page can. Everything of the

@@ -3,9 +3,10 @@
 
 """The page as it is delivered, in headless Chromium: after loading it asks
 for nothing and stores nothing, loads nothing from elsewhere and forbids
-inline and evaluated script; it loads the first files of its font only, and
-a typed character that they lack still shows in the page's font; the site
-works offline after the first visit; the one file works from file://."""
+inline and evaluated script; its window stands with the first files of its
+font only, the others follow, so a typed character that the first files
+lack shows in the page's font with no request; the site works offline after
+the first visit; the one file works from file://."""
 
 import sys
 
@@ -68,7 +69,8 @@ def check_exercise(p, checks, what):
 
 def check_rare_letter(p, checks, what):
     """A letter typed into a field that the first file of its face lacks
-    loads the face's second file, and only that one, and shows in it."""
+    shows in the face's second file, which the page loaded once its window
+    stood."""
     p.type_field(examples.START_TIME, RARE_LETTER)
     states = p.b.wait_for("""
         // Laid out now, the field's text asks for the faces it needs.
@@ -83,9 +85,9 @@ def check_rare_letter(p, checks, what):
             if (covers(face.unicodeRange))
                 states.push([face.family.replace(/"/g, ""), face.weight, face.status]);
         });
-        return states.some((s) => s[2] === "loading") ? null : states.sort();""",
+        return states.some((s) => s[2] !== "loaded") ? null : states.sort();""",
         "the font files to load", 30, RARE_LETTER)
-    checks.equal(states, [["Tachoplan Sans", "400", "loaded"], ["Tachoplan Sans", "700", "unloaded"]],
+    checks.equal(states, [["Tachoplan Sans", "400", "loaded"], ["Tachoplan Sans", "700", "loaded"]],
                  f"{what}: the page's faces for a typed {RARE_LETTER!r}")
     checks.equal(p.shown()["fields"][examples.START_TIME], RARE_LETTER, f"{what}: the typed letter")
 
@@ -106,21 +108,30 @@ def check_quiet_and_private(site, checks):
         foreign = [u for u in loaded if not u.startswith(site.url())]
         checks.equal(foreign, [], "requests to another origin while loading")
         preloaded = b.call("return [...document.querySelectorAll('link[rel=preload][as=font]')].map((l) => l.href)")
-        checks.equal(sorted({u for u in loaded if u.endswith(".woff2")}), sorted(preloaded),
-                     "font files loaded with the page")
+        early = b.call("""const ready = performance.getEntriesByName("tachoplan-ready")[0].startTime;
+            return performance.getEntriesByType("resource")
+                .filter((e) => e.startTime < ready && e.name.endsWith(".woff2")).map((e) => e.name);""")
+        checks.equal(sorted(set(early)), sorted(preloaded), "font files asked for before the window stood")
         policy = b.call("""const m = document.querySelector('meta[http-equiv="Content-Security-Policy"]');
                            return m && m.content""")
         words = (policy or "").replace(";", " ").split()
         checks.true(policy and "'unsafe-inline'" not in words and "'unsafe-eval'" not in words,
                     f"Content-Security-Policy {policy!r}")
-        # Loading ends with the offline copy: the service worker, registered
-        # once the window stands, fetches the site's files for its cache.
+        # Loading ends with the offline copy and the rest of the font: once
+        # the window stands, the service worker fetches the site's files for
+        # its cache and the page the font's other files.
         b.driver.set_script_timeout(30)
         b.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             navigator.serviceWorker.ready.then(() => done(true));""")
+        b.wait_for("""let loaded = true;
+            document.fonts.forEach((face) => { loaded = loaded && face.status === "loaded"; });
+            return loaded;""", "the rest of the font")
+        late = [u for u in requests(b.network_events()) if not u.startswith(site.url())]
+        checks.equal(late, [], "requests to another origin once the window stood")
         served = len(site.taken())
         use_everything(p)
+        check_rare_letter(p, checks, "the site")
         checks.equal(requests(b.network_events()), [], "requests after loading")
         checks.equal(site.taken()[served:], [], "requests reaching the server after loading")
         stored = b.driver.execute_async_script("""
@@ -139,7 +150,6 @@ def check_quiet_and_private(site, checks):
             document.head.appendChild(s);
             return window.inlineRan;""")
         checks.equal(ran, False, "an inline script under the page's policy")
-        check_rare_letter(p, checks, "the site")
 
 
 def check_offline(site, checks):
