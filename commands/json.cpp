@@ -4,17 +4,44 @@
 #include "json.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace json {
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether one of the eight bytes of `word` is a control character, a quote
+// or a backslash. Exact when none is: a byte of 0x80 or more never counts,
+// nor does any other byte. After one that counts, others may count too.
+constexpr bool needsEscape(std::uint64_t word)
+{
+    const auto hasZero = [](std::uint64_t x) { return ((x - kEveryByte) & ~x & kHighBits) != 0; };
+    const bool control = ((word - 0x20 * kEveryByte) & ~word & kHighBits) != 0;
+    return control || hasZero(word ^ ('"' * kEveryByte)) || hasZero(word ^ ('\\' * kEveryByte));
+}
+
+} // namespace
+
 void appendString(std::string &out, std::string_view text)
 {
     out += '"';
-    // Runs of characters that stand as they are go in at once.
+    // Runs of characters that stand as they are go in at once; eight at a
+    // time are passed over while none of them needs an escape.
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i % 8 == 0) {
+            std::uint64_t word = 0;
+            while (i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), !needsEscape(word)))
+                i += 8;
+            if (i == text.size())
+                break;
+        }
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte != '"' && byte != '\\')
             continue;

@@ -208,9 +208,11 @@ std::string groupedText(bool negative, const DecimalDigits &d, std::string_view 
 // function stays total.
 std::string formatNumberText(Extended value, int precision, const Separators &separators)
 {
-    // Both separators fit the short-string buffer, so this allocates nothing.
-    const std::string decimal = utf8(separators.decimal);
-    const std::string thousands = separators.thousands != 0 ? utf8(separators.thousands) : std::string();
+    char decimalBytes[4];
+    char thousandsBytes[4];
+    const std::string_view decimal(decimalBytes, encodeUtf8(separators.decimal, decimalBytes));
+    const std::string_view thousands(thousandsBytes,
+                                     separators.thousands != 0 ? encodeUtf8(separators.thousands, thousandsBytes) : 0);
 
     DecimalDigits d;
     if (!isFinite(value) || value == 0 || !readDigits(magnitude(value), d) || !roundForDisplay(d, precision))
