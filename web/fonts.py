@@ -4,9 +4,9 @@
 """The page's font, "Tachoplan Sans": Debian's Liberation Sans, regular and
 bold, each cut into two WOFF2 files and renamed. The first file of a face
 holds the characters of the program's texts (Latin, Greek, punctuation,
-signs), so that the first visit loads little; the second holds every other
-character of the font, which the browser loads only when a text needs one
-(a student may type anything into a field). The glyphs, hinting, layout
+signs), all the window waits for on a first visit; the second holds every
+other character of the font (a student may type anything into a field),
+which the page loads once its window stands. The glyphs, hinting, layout
 features and kerning stay as they are.
 
 Liberation Sans is under the SIL Open Font License 1.1 with the Reserved

@@ -23,12 +23,10 @@
 #include "diagramdescription.h"
 #include "diagramframe.h"
 #include "texts.h"
-#ifdef TACHOPLAN_LAYOUT_TABLE
+#include "json.h"
 #include "layout.h"
-#endif
 #include "utf8.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,23 +35,10 @@
 
 namespace {
 
-std::string json(std::string_view text)
+std::string jsonText(std::string_view text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    std::string out;
+    json::appendString(out, text);
     return out;
 }
 
@@ -64,7 +49,7 @@ std::string jsonList(const Strings &texts)
     for (const auto &text : texts) {
         if (out.size() > 1)
             out += ',';
-        out += json(text);
+        out += jsonText(text);
     }
     out += ']';
     return out;
@@ -158,17 +143,17 @@ int main()
                                                                             : "malformed");
             answer = "{\"readings\":" + jsonList(names) + ",\"valueTable\":"
                      + (result.valueTable ? jsonList(*result.valueTable) : "null") + ",\"overflow\":"
-                     + (result.overflow != commands::Overflow::None ? json(motion::text::kFloatingPointOverflow)
+                     + (result.overflow != commands::Overflow::None ? jsonText(motion::text::kFloatingPointOverflow)
                                                                      : "null")
                      + ",\"messages\":" + jsonList(messages.lines()) + "}";
         } else if (command == "draw") {
             const auto drawn = commands::drawDiagrams(state, messages, velocity, acceleration);
             answer = std::string("{\"drawn\":") + (drawn ? "true" : "false")
                      + ",\"messages\":" + jsonList(messages.lines()) + ",\"descriptions\":{\"velocity\":"
-                     + json(drawn ? diagrams::diagramDescription(drawn->velocity, separators)
+                     + jsonText(drawn ? diagrams::diagramDescription(drawn->velocity, separators)
                                   : diagrams::emptyDiagramDescription())
                      + ",\"acceleration\":"
-                     + json(drawn ? diagrams::diagramDescription(drawn->acceleration, separators)
+                     + jsonText(drawn ? diagrams::diagramDescription(drawn->acceleration, separators)
                                   : diagrams::emptyDiagramDescription())
                      + "}}";
         } else if (command == "clearDiagrams") {
@@ -182,7 +167,7 @@ int main()
             const std::size_t start = line.find(' ', line.find(' ') + 1);
             const std::string boxText = start == std::string::npos ? "" : line.substr(start + 1);
             answer = "{\"text\":"
-                     + json(commands::changeDisplayUnit(state, std::stoi(words[1]), boxText, separators)) + "}";
+                     + jsonText(commands::changeDisplayUnit(state, std::stoi(words[1]), boxText, separators)) + "}";
         } else if (command == "coupled" && words.size() == 2) {
             answer = "[";
             for (const int field : commands::coupledUnitFields(std::stoi(words[1]))) {
@@ -191,19 +176,17 @@ int main()
                 answer += std::to_string(field);
             }
             answer += ']';
-#ifdef TACHOPLAN_LAYOUT_TABLE
         } else if (command == "layout") {
             // On one line: a line break in JSON text can only be white space.
             answer = layout::toJson();
             std::erase(answer, '\n');
-#endif
         } else if (command == "pixels" && words.size() == 2) {
             writeRgba(velocity, words[1] + "/velocity.rgba");
             writeRgba(acceleration, words[1] + "/acceleration.rgba");
             writeRgba(backdrop, words[1] + "/backdrop.rgba");
             answer = "{}";
         } else {
-            answer = "{\"error\":" + json("cannot read: " + line) + "}";
+            answer = "{\"error\":" + jsonText("cannot read: " + line) + "}";
         }
         std::cout << answer << std::endl;
     }
