@@ -32,7 +32,7 @@ class InfoWindow;
 // message box and the two diagrams. Each command handler reads its widgets,
 // runs one command of commands/ and writes the results back into the
 // widgets. The widgets, their places, texts and object names come from the
-// layout table (commands/layout.h).
+// layout table (layout/layout.h).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

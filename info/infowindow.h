@@ -7,7 +7,7 @@
 
 // The info window: a fixed text about the program and a button that closes
 // the window. Closing it only hides it. Its place, size, texts and object
-// names come from the layout table (commands/layout.h).
+// names come from the layout table (layout/layout.h).
 class InfoWindow : public QWidget {
     Q_OBJECT
 public:

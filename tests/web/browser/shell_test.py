@@ -187,7 +187,10 @@ def check_backdrop_question(p, checks):
             checks.true(browsers.eventually(lambda: closed(p.b)), "Nein did not close the question")
         else:
             answer_dialog(p.b, checks, answer_by, f"background question, {answer_by!r}")
-        checks.equal(visible(p.b, backdrop), expected_visible, f"backdrop after answering {answer_by!r}")
+        # The page shows or hides the backdrop once the dialog's close event
+        # has come, a task after the dialog closed.
+        checks.true(browsers.eventually(lambda: visible(p.b, backdrop) == expected_visible),
+                    f"backdrop after answering {answer_by!r}: not {'shown' if expected_visible else 'hidden'}")
 
 
 def check_info_window(p, checks):
