@@ -14,18 +14,24 @@ builds the page and runs this):
   the end of the frame that follows the click's handlers; and the page's
   work in that span, without the wait for the frame to begin (the handlers,
   then the frame's style, layout and paint);
-- the gzip size of the site with its font, and of tachoplan.html.
+- the gzip size of the site with its font, and of tachoplan.html;
+- with several WEB_DIRs (for example a build before and after a change),
+  each figure for each of them, first visits taken in turn (A B A B), and
+  the first visit of a blank page with one script in the same turns, as
+  the floor that the machine and the browser set, with each site's first
+  visit as a ratio to it.
 
 Chromium runs without a frame-rate limit; headless, it still begins frames
 at about 60 per second, so "to painted" includes up to one refresh interval
 of waiting. Medians of RUNS, and the machine's load average.
 
-    web_bench.py WEB_DIR [RUNS]"""
+    web_bench.py WEB_DIR [WEB_DIR ...] [RUNS]"""
 
 import gzip
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web", "browser"))
@@ -142,15 +148,15 @@ def gzip_size(path):
         return len(gzip.compress(f.read(), 9))
 
 
-def main():
-    web = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    site = os.path.join(web, "site")
-    ms = lambda values: f"{statistics.median(values):.1f} ms (min {min(values):.1f}, max {max(values):.1f})"
+# The floor of a first visit: a page with one script that says it is ready.
+BLANK_PAGE = '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><title>-</title><script src="blank.js"></script>'
+BLANK_SCRIPT = "document.documentElement.dataset.ready = '1';\n"
 
+
+def sizes(web):
+    site = os.path.join(web, "site")
     files = sorted(os.path.join(d, f) for d, _, names in os.walk(site) for f in names)
     total = sum(gzip_size(f) for f in files)
-    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
     print(f"site, {len(files)} files: {sum(os.path.getsize(f) for f in files) / 1024:.0f} KiB, "
           f"gzip -9 {total / 1024:.0f} KiB")
     for f in files:
@@ -158,47 +164,87 @@ def main():
     one = os.path.join(web, "tachoplan.html")
     print(f"tachoplan.html: {os.path.getsize(one) / 1024:.0f} KiB, gzip -9 {gzip_size(one) / 1024:.0f} KiB")
 
-    with browsers.SiteServer(site) as server:
-        first = []
-        for _ in range(min(runs, 5)):
-            with chromium() as b:
-                first += navigation(settled(b), server.url("index.html"), 1)
-        print(f"site, first visit (new profile): {ms(first)}")
-        with chromium() as b:
-            navigation(b, server.url("index.html"), 2)
-            ready = []
-            later = navigation(b, server.url("index.html"), runs, ready)
-            print(f"site, later visits: {ms(later)}; the page ready after {ms(ready)}")
 
-            for field, text in FIVE_PHASES:
-                b.call("document.getElementById(arguments[0]).value = arguments[1]", field, text)
-            for box, text in UNITS:
-                b.call("document.getElementById(arguments[0]).value = arguments[1]", box, text)
-            for phase in range(1, 6):
-                if not b.call("return document.getElementById(arguments[0]).checked", f"phaseSwitch{phase}"):
-                    b.click(f"phaseSwitch{phase}")
-            # Every click changes every value label: the start speed alternates.
-            speed = lambda run: b.call("document.getElementById('startSpeedField').value = arguments[0]",
-                                       str(3 + run % 2))
-            calculated = clicks(b, "calculateButton", runs, speed)
-            print(f"Berechnen, click to handled: {ms([c['handled'] for c in calculated])}; "
-                  f"to painted: {ms([c['painted'] for c in calculated])}; "
-                  f"the page's work to painted: {ms([c['work'] for c in calculated])}")
-            drawn = clicks(b, "drawButton", runs)
-            print(f"Diagramme, click to handled: {ms([c['handled'] for c in drawn])}; "
-                  f"to painted: {ms([c['painted'] for c in drawn])}; "
-                  f"the page's work to painted: {ms([c['work'] for c in drawn])}")
+def first_visits(webs, runs, ms):
+    """First visits of each site and of the blank page, taken in turn."""
+    with tempfile.TemporaryDirectory() as blank:
+        with open(os.path.join(blank, "index.html"), "w") as f:
+            f.write(BLANK_PAGE)
+        with open(os.path.join(blank, "blank.js"), "w") as f:
+            f.write(BLANK_SCRIPT)
+        servers = [browsers.SiteServer(os.path.join(web, "site")) for web in webs] + [browsers.SiteServer(blank)]
+        for server in servers:
+            server.__enter__()
+        try:
+            times = [[] for _ in servers]
+            for _ in range(min(runs, 5)):
+                for server, into in zip(servers, times):
+                    with chromium() as b:
+                        into += navigation(settled(b), server.url("index.html"), 1)
+        finally:
+            for server in servers:
+                server.__exit__(None, None, None)
+    floor = statistics.median(times[-1])
+    print(f"blank page with one script, first visit (new profile): {ms(times[-1])}")
+    for web, visits in zip(webs, times):
+        print(f"{web}: site, first visit (new profile): {ms(visits)}; "
+              f"{statistics.median(visits) / floor:.2f} times the blank page's")
 
+
+def site_figures(web, runs, ms):
+    with browsers.SiteServer(os.path.join(web, "site")) as server, chromium() as b:
+        navigation(b, server.url("index.html"), 2)
+        ready = []
+        later = navigation(b, server.url("index.html"), runs, ready)
+        print(f"site, later visits: {ms(later)}; the page ready after {ms(ready)}")
+
+        for field, text in FIVE_PHASES:
+            b.call("document.getElementById(arguments[0]).value = arguments[1]", field, text)
+        for box, text in UNITS:
+            b.call("document.getElementById(arguments[0]).value = arguments[1]", box, text)
+        for phase in range(1, 6):
+            if not b.call("return document.getElementById(arguments[0]).checked", f"phaseSwitch{phase}"):
+                b.click(f"phaseSwitch{phase}")
+        # Every click changes every value label: the start speed alternates.
+        speed = lambda run: b.call("document.getElementById('startSpeedField').value = arguments[0]",
+                                   str(3 + run % 2))
+        calculated = clicks(b, "calculateButton", runs, speed)
+        print(f"Berechnen, click to handled: {ms([c['handled'] for c in calculated])}; "
+              f"to painted: {ms([c['painted'] for c in calculated])}; "
+              f"the page's work to painted: {ms([c['work'] for c in calculated])}")
+        drawn = clicks(b, "drawButton", runs)
+        print(f"Diagramme, click to handled: {ms([c['handled'] for c in drawn])}; "
+              f"to painted: {ms([c['painted'] for c in drawn])}; "
+              f"the page's work to painted: {ms([c['work'] for c in drawn])}")
+
+
+def one_file_figures(web, runs, ms):
+    one = "file://" + os.path.abspath(os.path.join(web, "tachoplan.html"))
     opened = []
     for _ in range(min(runs, 5)):
         with chromium() as b:
-            opened += navigation(settled(b), "file://" + os.path.abspath(one), 1)
+            opened += navigation(settled(b), one, 1)
     with chromium() as b:
-        navigation(b, "file://" + os.path.abspath(one), 2)
+        navigation(b, one, 2)
         ready = []
-        later = navigation(b, "file://" + os.path.abspath(one), runs, ready)
+        later = navigation(b, one, runs, ready)
     print(f"tachoplan.html from file://, first opening: {ms(opened)}; later openings: {ms(later)}; "
           f"the page ready after {ms(ready)}")
+
+
+def main():
+    args = sys.argv[1:]
+    runs = int(args.pop()) if len(args) > 1 and args[-1].isdigit() else 20
+    webs = args
+    ms = lambda values: f"{statistics.median(values):.1f} ms (min {min(values):.1f}, max {max(values):.1f})"
+
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+    first_visits(webs, runs, ms)
+    for web in webs:
+        print(f"== {web}")
+        sizes(web)
+        site_figures(web, runs, ms)
+        one_file_figures(web, runs, ms)
     return 0
 
 
