@@ -47,12 +47,12 @@ bool mayDrawDiagrams(const motion::MotionState &state, motion::MessageList &mess
         return true;
     bool hintShown = false;
     for (int line = 1; line <= messages.messageCount(); ++line) {
-        if (messages.line(line) == text::kNothingComputed2)
+        if (messages.line(line) == text::kNothingComputed[1])
             hintShown = true;
     }
     if (!hintShown) {
-        messages.add(text::kNothingComputed1);
-        messages.add(text::kNothingComputed2);
+        messages.add(text::kNothingComputed[0]);
+        messages.add(text::kNothingComputed[1]);
     }
     return false;
 }

@@ -311,8 +311,8 @@ void drawDiagrams(Window &w)
     }
     // Nothing computed and nothing reported: the two lines of the hint on top.
     require(w.box.lineCount() == static_cast<int>(linesBefore.size()) + 2
-                && w.box.line(0) == commands::text::kNothingComputed1
-                && w.box.line(1) == commands::text::kNothingComputed2,
+                && w.box.line(0) == commands::text::kNothingComputed[0]
+                && w.box.line(1) == commands::text::kNothingComputed[1],
             "the hint why nothing is drawn is not on top of the box");
 }
 
@@ -397,7 +397,7 @@ void checkWindow(const Window &w)
     require(w.box.messageCount() == w.box.lineCount() - w.linesBeforeMessages,
             "the message count differs from the number of messages");
     require(std::ranges::count(w.box.lines(), std::string()) <= w.linesBeforeMessages, "an empty message line");
-    require(std::ranges::count(w.box.lines(), commands::text::kNothingComputed2) <= 1,
+    require(std::ranges::count(w.box.lines(), commands::text::kNothingComputed[1]) <= 1,
             "the hint why nothing is drawn is repeated");
 }
 

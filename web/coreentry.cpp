@@ -33,12 +33,14 @@ public:
     {
         for (const layout::Control &control : layout::mainWindow().controls)
             m_controls.emplace_back(control.name, &control);
-        std::ranges::sort(m_controls);
+        std::sort(m_controls.begin(), m_controls.end(),
+                  [](const Entry &a, const Entry &b) { return a.first < b.first; });
     }
 
     const layout::Control *find(std::string_view name) const
     {
-        const auto at = std::ranges::lower_bound(m_controls, name, {}, &Entry::first);
+        const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), name,
+                                         [](const Entry &item, std::string_view wanted) { return item.first < wanted; });
         return at != m_controls.end() && at->first == name ? at->second : nullptr;
     }
 
@@ -336,7 +338,7 @@ TACHOPLAN_EXPORT const char *tp_edited(const char *control, const char *text)
         e.units[found->index] = textOf(text);
         return answer(e.session.inputUnitEdited(found->index, textOf(text)));
     }
-    if (found && found->kind == layout::Kind::DisplayUnitBox)
+    if (found && found->kind == layout::Kind::DisplayBox)
         return answer(e.session.displayUnitEdited(found->index, textOf(text)));
     return failed("no unit box of that name");
 }

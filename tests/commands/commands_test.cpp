@@ -116,8 +116,8 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         bool drawn;
         std::vector<std::string> messages;
     };
-    const std::vector<std::string> hint = {std::string(commands::text::kNothingComputed1),
-                                           std::string(commands::text::kNothingComputed2)};
+    const std::vector<std::string> hint = {std::string(commands::text::kNothingComputed[0]),
+                                           std::string(commands::text::kNothingComputed[1])};
     const Case cases[] = {
         {"clean", "10", true, true, {}},
         {"phase 1 off", "10", false, false, hint},
@@ -161,7 +161,7 @@ TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
 {
     namespace t = commands::text;
     using Lines = std::vector<std::string>;
-    const Lines hint{std::string(t::kNothingComputed1), std::string(t::kNothingComputed2)};
+    const Lines hint{std::string(t::kNothingComputed[0]), std::string(t::kNothingComputed[1])};
 
     motion::MotionState state{};
     state.time[1] = 10;
@@ -199,18 +199,18 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
     motion::MessageList box;
     box.clear();
     box.add("");
-    box.insert(1, std::string(t::kNothingComputed2));
+    box.insert(1, std::string(t::kNothingComputed[1]));
     ASSERT_EQ(box.messageCount(), 1);
     EXPECT_FALSE(drawsDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 2) << "found on line 1: not added again";
 
     box.clear();
     box.insert(0, "");
-    box.insert(1, std::string(t::kNothingComputed2));
+    box.insert(1, std::string(t::kNothingComputed[1]));
     ASSERT_EQ(box.messageCount(), 0);
     EXPECT_FALSE(drawsDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond the message count";
-    EXPECT_EQ(box.line(0), t::kNothingComputed1);
+    EXPECT_EQ(box.line(0), t::kNothingComputed[0]);
 }
 
 namespace {
