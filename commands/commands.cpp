@@ -59,12 +59,13 @@ bool mayDrawDiagrams(const motion::MotionState &state, motion::MessageList &mess
 
 } // namespace
 
-std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
-                                                    diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
+std::optional<diagrams::DrawnDiagrams> drawDiagrams(const motion::MotionState &state, diagrams::Scales &scales,
+                                                    motion::MessageList &messages, diagrams::Canvas &velocity,
+                                                    diagrams::Canvas &acceleration)
 {
     if (!mayDrawDiagrams(state, messages))
         return std::nullopt;
-    return diagrams::drawDiagrams(state, velocity, acceleration);
+    return diagrams::drawDiagrams(state, scales, velocity, acceleration);
 }
 
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration)

@@ -134,14 +134,15 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         motion::MessageList messages;
         commands::calculate(state, messages, input, motion::kGermanSeparators);
         diagrams::Canvas velocity = empty, acceleration = empty;
+        diagrams::Scales scales{};
 
         for (int click = 0; click < 2; ++click) {
-            EXPECT_EQ(commands::drawDiagrams(state, messages, velocity, acceleration).has_value(), c.drawn);
+            EXPECT_EQ(commands::drawDiagrams(state, scales, messages, velocity, acceleration).has_value(), c.drawn);
             EXPECT_EQ(messages.lines(), c.messages) << "the hint stands once";
         }
         EXPECT_EQ(velocity.pixels().size(), empty.pixels().size());
         EXPECT_EQ(std::equal(velocity.pixels().begin(), velocity.pixels().end(), empty.pixels().begin()), !c.drawn);
-        EXPECT_EQ(state.timeScale != 0, c.drawn);
+        EXPECT_EQ(scales.timeScale != 0, c.drawn);
     }
 }
 
@@ -152,7 +153,8 @@ bool drawsDiagrams(motion::MotionState &state, motion::MessageList &messages)
 {
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    return commands::drawDiagrams(state, messages, velocity, acceleration).has_value();
+    diagrams::Scales scales{};
+    return commands::drawDiagrams(state, scales, messages, velocity, acceleration).has_value();
 }
 
 } // namespace
@@ -262,7 +264,8 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
     commands::calculate(state, messages, input, motion::kGermanSeparators);
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    commands::drawDiagrams(state, messages, velocity, acceleration);
+    diagrams::Scales scales{};
+    commands::drawDiagrams(state, scales, messages, velocity, acceleration);
     messages.insert(0, "a line");
 
     expectBlankTables(commands::clearAll(state, messages, velocity, acceleration));
