@@ -174,6 +174,16 @@ private:
     bool m_open = false;
 };
 
+// `"names[i]":value` of each value that is given.
+template <typename Names, typename Values>
+void writeGiven(LazyObject &object, const Names &names, const Values &values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i])
+            object.key(names[i]).value(*values[i]);
+    }
+}
+
 // The session keeps the input table as the command left it, so the next
 // command reads what the page now shows.
 void keepInputTable(Entry &e, const commands::WindowUpdate &update)
@@ -202,27 +212,15 @@ const char *answer(const commands::WindowUpdate &update)
     json.open('{');
     {
         LazyObject texts(json, "texts");
-        for (int field = 0; field < motion::kInputFieldCount; ++field) {
-            if (update.fieldTexts[field])
-                texts.key(name.fields[field]).value(*update.fieldTexts[field]);
-        }
-        for (int field = 0; field < motion::kInputFieldCount; ++field) {
-            if (update.unitTexts[field])
-                texts.key(name.unitBoxes[field]).value(*update.unitTexts[field]);
-        }
-        for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
-            if (update.valueTexts[cell])
-                texts.key(name.values[cell]).value(*update.valueTexts[cell]);
-        }
+        writeGiven(texts, name.fields, update.fieldTexts);
+        writeGiven(texts, name.unitBoxes, update.unitTexts);
+        writeGiven(texts, name.values, update.valueTexts);
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }
     {
         LazyObject checked(json, "checked");
-        for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
-            if (update.ticks[phase])
-                checked.key(name.phaseSwitches[phase]).value(*update.ticks[phase]);
-        }
+        writeGiven(checked, name.phaseSwitches, update.ticks);
     }
     {
         LazyObject looks(json, "looks");
@@ -240,10 +238,7 @@ const char *answer(const commands::WindowUpdate &update)
     }
     {
         LazyObject descriptions(json, "descriptions");
-        for (int diagram = 0; diagram < commands::kDiagramCount; ++diagram) {
-            if (update.diagramDescriptions[diagram])
-                descriptions.key(name.bitmaps[diagram]).value(*update.diagramDescriptions[diagram]);
-        }
+        writeGiven(descriptions, name.bitmaps, update.diagramDescriptions);
     }
     {
         LazyObject bitmaps(json, "bitmaps");
