@@ -74,7 +74,7 @@ std::string inputUnitBoxName(int field);
 std::string phaseSwitchName(int phase);
 // Value table, by index into motion::kValueCells.
 std::string valueLabelName(int cell);
-std::string displayUnitBoxName(int cell);
+std::string displayBoxName(int cell);
 
 // Every font is one family, the first of these that the system has, at a
 // character height in pixels; the windows' places fit Liberation Sans, which
@@ -106,7 +106,7 @@ enum class Kind {
     ValueLabel,     // a label of the value table; the commands write its text
     Field,          // a single-line input field
     UnitBox,        // an editable drop-down box of an input unit
-    DisplayUnitBox, // an editable drop-down box of a value's display unit
+    DisplayBox,     // an editable drop-down box of a value's display unit
     PhaseSwitch,    // a check box, its box left of its caption
     Button,         // a push button
     MessageBox,     // read-only, multi-line, wrapping, vertical scroll bar always shown
@@ -125,6 +125,11 @@ enum class Command {
     AskAboutBackdrop,
     CloseInfoWindow,
 };
+
+// A command's name in the JSON table ("calculate", "closeInfoWindow"; the
+// empty name for None), and the command of a name.
+const char *commandName(Command command);
+std::optional<Command> commandNamed(std::string_view name);
 
 struct Rect {
     int x = 0;
@@ -235,6 +240,10 @@ const std::vector<Dialog> &dialogs();
 const Dialog *findDialog(std::string_view name);
 // A standard button's German text.
 const char *answerText(Answer answer);
+
+// An answer's name in the JSON table: "ok", "yes", "no", "cancel".
+const char *answerName(Answer answer);
+std::optional<Answer> answerNamed(std::string_view name);
 
 namespace dialog {
 inline constexpr char kHelp[] = "help";
