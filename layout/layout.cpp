@@ -345,6 +345,8 @@ std::vector<Dialog> makeDialogs()
     };
 }
 
+} // namespace
+
 const char *kindName(Kind kind)
 {
     switch (kind) {
@@ -426,6 +428,8 @@ const char *answerName(Answer answer)
     }
     return "cancel";
 }
+
+namespace {
 
 void writeFont(json::Writer &json, const Font &font)
 {

@@ -242,6 +242,13 @@ inline constexpr char kBackdropQuestion[] = "backdropQuestion";
 inline constexpr char kOverflow[] = "overflow";
 } // namespace dialog
 
+// The names by which the JSON, and the tests' list of what the windows show,
+// spell the table's kinds, commands, icons and answers.
+const char *kindName(Kind kind);
+const char *commandName(Command command);
+const char *iconName(Icon icon);
+const char *answerName(Answer answer);
+
 // The whole table as one JSON object in UTF-8; docs/layout-json.md describes
 // its format.
 std::string toJson();
