@@ -7,6 +7,7 @@
 #include "apptitle.h"
 #include "knownlayoutfile.h"
 #include "openwindow.h"
+#include "qtprinters.h"
 
 #include <QAbstractButton>
 #include <QApplication>
