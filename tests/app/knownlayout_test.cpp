@@ -230,6 +230,10 @@ TEST_F(OpenedWindow, MainWindowShowsTheKnownLayout)
     EXPECT_EQ(vertical->singleStep(), known.number("scrollStep"));
     EXPECT_EQ(area->horizontalScrollBar()->singleStep(), known.number("scrollStep"));
     EXPECT_EQ(window->menuBar()->objectName(), known["menuBar"]);
+    // The place and size it takes when restored, before a frame is around it.
+    const MainWindow unshown(motion::kGermanSeparators);
+    EXPECT_EQ(QRect(unshown.pos(), unshown.size()),
+              QRect(known.number("x"), known.number("y"), known.number("width"), known.number("height")));
 
     const QList<QWidget *> stops = checkControls(*window, content, known.number("contentTop"),
                                                  QStringLiteral("controls ") + known["name"]);
@@ -246,6 +250,8 @@ TEST_F(OpenedWindow, InfoWindowShowsTheKnownLayout)
     const QSize size(known.number("contentWidth"), known.number("contentHeight"));
     EXPECT_EQ(info.minimumSize(), size);
     EXPECT_EQ(info.maximumSize(), size);
+    // Where it stands until its first opening centres it.
+    EXPECT_EQ(info.pos(), QPoint(known.number("x"), known.number("y")));
 
     menuEntry("openInfoWindowAction")->trigger();
     QApplication::setActiveWindow(&info);

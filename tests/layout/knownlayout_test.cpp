@@ -40,7 +40,7 @@ TEST(KnownLayout, TheTableIsTheCommittedFile)
         const std::string nowLine = i < now.size() ? now[i] : "(no line)";
         if (nowLine != knownLine)
             FAIL() << "first difference in line " << i + 1 << " of " << TACHOPLAN_KNOWN_LAYOUT
-                                      << "\n  known: " << knownLine << "\n  now:   " << nowLine
-                                      << "\nIf the change is meant: cmake --build build --target renew_known_layout";
+                   << "\n  known: " << knownLine << "\n  now:   " << nowLine
+                   << "\nIf the change is meant: cmake --build build --target renew_known_layout";
     }
 }

@@ -217,18 +217,25 @@ def check_dialog(p, checks, known, name, what, given_text=""):
                  f"{what}: {name} box: Escape answers")
 
 
-def check_help_popups(p, checks, known, what):
+OPEN_POPUP = """
+    const open = [...document.querySelectorAll('[role="menu"]')].find((m) => !m.hidden);
+    if (!open) return null;
+    const items = [...open.querySelectorAll('[role="menuitem"]')];
+    return {id: open.id, items: items.map((i) => i.textContent), itemIds: items.map((i) => i.id)};"""
+
+
+def check_help_popups(p, checks, known, ratio):
+    what = f"help popups at ratio {ratio}"
     for row in known["help popups"]:
         for control in listed(row["controls"]):
             where = f"{what}: help of {control}"
             p.click(control, button=2)
-            shown = browsers.wait_until(lambda: p.call("""
-                const menu = document.getElementById(arguments[0]);
-                if (!menu || menu.hidden) return null;
-                return [...menu.querySelectorAll('[role="menuitem"]')].map((item) => [item.id, item.textContent]);""",
-                                                       row["name"]), f"{where}: the popup to open", 10)
-            checks.equal([caption for _, caption in shown], [row["item"]], f"{where}: popup entries")
-            p.click(shown[0][0])
+            shown = browsers.wait_until(lambda: p.call(OPEN_POPUP), f"{where}: a popup to open", 10)
+            item = shown.pop("itemIds")[0]
+            if not checks.equal(shown, {"id": row["name"], "items": [row["item"]]}, f"{where}: popup"):
+                p.keys(browsers.ESCAPE)
+                continue
+            p.click(item)
             check_dialog(p, checks, known, "help", where, row["text"])
 
 
