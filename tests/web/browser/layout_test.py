@@ -258,7 +258,7 @@ def check_main_window(p, checks, known, ratio):
 def check_info_window(p, checks, known, ratio):
     what = f"info window at ratio {ratio}"
     window = named(known["windows"], "infoWindow")
-    menu = next(r for r in known["menus"] if r["command"] == "openInfoWindow")
+    menu = named(known["menus"], "openInfoWindowAction")
     p.click(menu["menu"])
     p.wait_for("const e = document.getElementById(arguments[0]); return e && e.getClientRects().length > 0",
                f"{what}: the menu to open", 10, menu["name"])
@@ -275,26 +275,23 @@ def check_info_window(p, checks, known, ratio):
                  f"{what}: title and client size")
     stops = check_controls(p, checks, known["controls infoWindow"], int(window["contentTop"]), None, what)
     check_tab_order(p, checks, stops, what)
-    close = next(r for r in known["controls infoWindow"] if r["command"] == "closeInfoWindow")
-    p.click(close["name"])
+    p.click("closeButton")
     p.wait_for("return document.getElementById(arguments[0]).hidden", f"{what}: the window to close", 10,
                window["name"])
 
 
 def check_dialogs(p, checks, known, ratio):
     what = f"dialogs at ratio {ratio}"
-    backdrop = next(r for r in known["menus"] if r["command"] == "askAboutBackdrop")
-    p.click(backdrop["name"])
+    p.click("backdropAction")
     check_dialog(p, checks, known, "backdropQuestion", what)
 
     # A phase too short for its distance overflows the acceleration.
-    calculate = next(r for r in known["controls mainWindow"] if r["command"] == "calculate")
     p.click("phaseSwitch1")
     for field, text in (("endTimeField1", "1E-200"), ("endDistanceField1", "1E200")):
         p.click(field)
         p.key_chord(browsers.CONTROL, "a")
         p.keys(text)
-    p.click(calculate["name"])
+    p.click("calculateButton")
     check_dialog(p, checks, known, "overflow", what)
 
 
