@@ -345,6 +345,8 @@ std::vector<Dialog> makeDialogs()
     };
 }
 
+} // namespace
+
 const char *kindName(Kind kind)
 {
     switch (kind) {
@@ -374,8 +376,6 @@ const char *kindName(Kind kind)
     return "infoText";
 }
 
-} // namespace
-
 const char *commandName(Command command)
 {
     switch (command) {
@@ -401,8 +401,6 @@ const char *commandName(Command command)
     return "closeInfoWindow";
 }
 
-namespace {
-
 const char *iconName(Icon icon)
 {
     switch (icon) {
@@ -415,8 +413,6 @@ const char *iconName(Icon icon)
     }
     return "critical";
 }
-
-} // namespace
 
 const char *answerName(Answer answer)
 {

@@ -251,6 +251,11 @@ inline constexpr char kBackdropQuestion[] = "backdropQuestion";
 inline constexpr char kOverflow[] = "overflow";
 } // namespace dialog
 
+// The names by which the JSON, and the tests' list of what the windows show,
+// spell the table's kinds and icons (commandName and answerName above).
+const char *kindName(Kind kind);
+const char *iconName(Icon icon);
+
 // The whole table as one JSON object in UTF-8; docs/layout-json.md describes
 // its format.
 std::string toJson();

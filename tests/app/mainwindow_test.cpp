@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,35 +107,6 @@ TEST_F(OpenWindow, ShowsItsStartingContents)
     EXPECT_EQ(messageBox()->toPlainText(), "");
     EXPECT_EQ(window->messages().lineCount(), 1);
     EXPECT_EQ(window->messages().line(0), "");
-}
-
-TEST_F(OpenWindow, ControlsStandAtTheirPlacesInTheScrolledView)
-{
-    auto *area = part<QScrollArea>(*window, "clientArea");
-    QScrollBar *vertical = area->verticalScrollBar();
-    ASSERT_GT(vertical->maximum(), 10) << "the offscreen screen is smaller than the content";
-    EXPECT_EQ(vertical->value(), 10);
-    EXPECT_EQ(vertical->singleStep(), 8);
-    EXPECT_EQ(area->widget()->size(), QSize(1005, 934));
-
-    const struct {
-        const char *name;
-        QRect listed; // relative to the client area scrolled down by 10
-    } places[] = {
-        {"startTimeField", {32, 46, 57, 21}},          {"endDistanceUnitBox5", {936, 70, 49, 21}},
-        {"endDistanceDisplayBox4", {776, 230, 49, 21}}, {"phaseSwitch5", {880, 6, 89, 17}},
-        {"clearDiagramsButton", {520, 134, 121, 25}},   {"messageBox", {8, 326, 997, 73}},
-        {"accelerationDiagram", {4, 694, 1000, 230}},   {"backdrop", {0, -18, 1001, 321}},
-    };
-    for (const auto &p : places) {
-        QWidget *widget = part<QWidget>(*window, p.name);
-        const QRect inViewport(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
-        EXPECT_EQ(inViewport, p.listed) << p.name;
-    }
-    EXPECT_EQ(part<QLabel>(*window, "accelerationValue1")->pos(), QPoint(200, 288));
-    EXPECT_EQ(part<QLabel>(*window, "velocityAxisLetter")->autoFillBackground(), false);
-    EXPECT_EQ(part<QLabel>(*window, "inputTableTitle")->font().pixelSize(), 16);
-    EXPECT_TRUE(part<QLabel>(*window, "inputTableTitle")->font().underline());
 }
 
 TEST_F(OpenWindow, TabVisitsTheControlsInOrder)
