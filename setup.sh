@@ -51,6 +51,8 @@ if [ "$mode" = test ]; then
   # The page's tests: the three browser engines with their drivers, and
   # Debian's python modules that drive them and read their pictures.
   packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)
+  # The printed page read back: its text, pages and pixels.
+  packages+=(poppler-utils)
 fi
 
 install_missing "${packages[@]}"
