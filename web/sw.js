@@ -89,6 +89,16 @@ async function tidy() {
   await Promise.all(names.filter((name) => !kept.has(name)).map((name) => caches.delete(name)));
 }
 
+// Resolves once the page that a navigation makes is open, and with it the
+// page it replaced gone, or after ten seconds.
+async function arrival(clientId) {
+  for (let waited = 0; clientId && waited < 10000; waited += 100) {
+    if (await self.clients.get(clientId))
+      return;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
 self.addEventListener("install", (event) => {
   event.waitUntil(fetchVersion().then(() => self.skipWaiting()));
 });
@@ -116,5 +126,5 @@ self.addEventListener("fetch", (event) => {
   const answered = answer(event);
   event.respondWith(answered);
   if (request.mode === "navigate")
-    event.waitUntil(answered.then(tidy, tidy));
+    event.waitUntil(answered.then(() => arrival(event.resultingClientId)).then(tidy, tidy));
 });
