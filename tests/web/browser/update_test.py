@@ -7,9 +7,9 @@ From the second visit after the change on, the page is B; on no visit is
 it a mixture, and no cache of the worker holds files of two versions.
 
 Both versions are the built site with a marker in each of its own files
-(the document, both scripts, the style, a custom section of the wasm) and
-another window title in B's layout data, each with the service worker the
-build writes for its files."""
+(comments in the document, scripts and style, a custom section of the
+wasm) and another window title in B's layout data, each with the service
+worker the build writes for its files."""
 
 import base64
 import json
@@ -27,7 +27,15 @@ sys.path.insert(0, os.path.join(page.SOURCE, "web"))
 import assemble  # noqa: E402
 
 MARKER = b"tachoplan-test-version:"
-MARKED = ["index.html", "tachoplan.js", "tachoplan-core.js", "tachoplan.css", "tachoplan-core.wasm"]
+# The site's own files that carry a marker: its documents, scripts, styles
+# and wasm, found in the built site (the service worker aside, which the
+# build writes for the others).
+MARKED = []
+
+
+def marked_names(site):
+    return sorted(p.name for p in site.iterdir()
+                  if p.is_file() and p.suffix in {".html", ".js", ".css", ".wasm"} and p.name != "sw.js")
 
 
 def wasm_custom_section(name):
@@ -56,11 +64,16 @@ def make_version(site, folder, letter, title):
     table["mainWindow"]["title"] = title
     data = json.dumps(table, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     index = index[:layout.start(2)] + data + index[layout.end(2):]
-    files["index.html"] = index.replace("</body>", f"<!-- {marker.decode()} -->\n</body>").encode()
-    files["tachoplan.js"] += b"\n// " + marker + b"\n"
-    files["tachoplan-core.js"] += b"\n// " + marker + b"\n"
-    files["tachoplan.css"] += b"\n/* " + marker + b" */\n"
-    files["tachoplan-core.wasm"] += wasm_custom_section(marker)
+    files["index.html"] = index.encode()
+    for name in MARKED:
+        if name.endswith(".html"):
+            files[name] = files[name].replace(b"</body>", b"<!-- " + marker + b" -->\n</body>")
+        elif name.endswith(".js"):
+            files[name] += b"\n// " + marker + b"\n"
+        elif name.endswith(".css"):
+            files[name] += b"\n/* " + marker + b" */\n"
+        else:
+            files[name] += wasm_custom_section(marker)
     del files["sw.js"]
     files["sw.js"] = assemble.service_worker(files)
     version = json.loads(files["sw.js"].split(b"\n", 1)[0].removeprefix(b"self.BUILD = ").rstrip(b";"))["version"]
@@ -152,6 +165,7 @@ def main():
     try:
         root = pathlib.Path(folder)
         site = pathlib.Path(page.SITE)
+        MARKED[:] = marked_names(site)
         titles = {"A": "Tachoplan A", "B": "Tachoplan B"}
         versions = {letter: make_version(site, root / letter, letter, title) for letter, title in titles.items()}
         # A server half-way through an upload of B: B's worker and document,
@@ -202,8 +216,10 @@ def main():
                 # The page still open takes a file late (as it takes the
                 # rest of its font) from its own version, not from the
                 # worker's new one.
-                late = b.call("return fetch('tachoplan.css').then((r) => r.arrayBuffer())"
-                              ".then((data) => new TextDecoder('latin1').decode(data).match(/tachoplan-test-version:(.)/)[1])")
+                style = next(name for name in MARKED if name.endswith(".css"))
+                late = b.call("return fetch(arguments[0]).then((r) => r.arrayBuffer())"
+                              ".then((data) => new TextDecoder('latin1').decode(data).match(/tachoplan-test-version:(.)/)[1])",
+                              style)
                 checks.equal(late, first, "a file the open page takes once the new version took over")
                 checks.equal(visit(b, p, server, versions, titles, checks, "second visit after the change"), "B",
                              "second visit after the change")
