@@ -51,15 +51,23 @@ if [ "$mode" = test ]; then
   # The page's tests: the three browser engines with their drivers, and
   # Debian's python modules that drive them and read their pictures.
   packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)
+  # The printed page read back: its text, pages and pixels.
+  packages+=(poppler-utils)
 fi
 
 install_missing "${packages[@]}"
 
 # A build first configured by `run` has not found MPFR, which only the
-# tests need: the tests configure it again once MPFR is there.
+# tests need, nor turned on the page's tests, which need the page that only
+# this script builds: the tests configure it again.
+configure=(cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release)
+if [ "$mode" = test ]; then
+  configure+=(-DTACHOPLAN_BROWSER_TESTS=ON)
+fi
 if [ ! -f build/CMakeCache.txt ] \
-  || { [ "$mode" = test ] && grep -q '^TACHOPLAN_HAVE_MPFR:INTERNAL=OFF' build/CMakeCache.txt; }; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  || { [ "$mode" = test ] && { grep -q '^TACHOPLAN_HAVE_MPFR:INTERNAL=OFF' build/CMakeCache.txt \
+                                 || ! grep -q '^TACHOPLAN_BROWSER_TESTS:BOOL=ON' build/CMakeCache.txt; }; }; then
+  "${configure[@]}"
 fi
 
 if [ "$mode" = run ]; then

@@ -163,6 +163,18 @@ def inline_script(text):
     return text
 
 
+def service_worker(files):
+    """sw.js for the site's `files` (name to bytes): the worker with a first
+    line naming the version and every file's SHA-256, the document also as
+    the folder "./"."""
+    cached = ["./"] + sorted(name for name in files if not name.startswith("licences/")) \
+        + sorted(name for name in files if name.startswith("licences/"))
+    version = hashlib.sha256(b"".join(files[name] for name in sorted(files))).hexdigest()[:16]
+    hashes = {name: hashlib.sha256(files["index.html" if name == "./" else name]).hexdigest() for name in cached}
+    build = json.dumps({"version": version, "files": hashes}, separators=(",", ":"))
+    return f"self.BUILD = {build};\n".encode() + (WEB / "sw.js").read_bytes()
+
+
 def build(core_dir, out):
     template = (WEB / "index.html").read_text()
     css_template = (WEB / "tachoplan.css").read_text()
@@ -215,11 +227,7 @@ def build(core_dir, out):
                  LICENCES="<ul>" + "".join(licence_links) + "</ul>")
     files["index.html"] = index.encode()
 
-    cached = ["./"] + sorted(name for name in files if not name.startswith("licences/")) \
-        + sorted(name for name in files if name.startswith("licences/"))
-    version = hashlib.sha256(b"".join(files[name] for name in sorted(files))).hexdigest()[:16]
-    sw = fill((WEB / "sw.js").read_text(), VERSION=version, FILES=json.dumps(cached))
-    files["sw.js"] = sw.encode()
+    files["sw.js"] = service_worker(files)
     for name, data in files.items():
         (site / name).write_bytes(data)
 
