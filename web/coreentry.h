@@ -10,9 +10,10 @@
 
 #include <cstdint>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define TACHOPLAN_EXPORT EMSCRIPTEN_KEEPALIVE
+#ifdef __wasm__
+// The module exports what keeps the default visibility; the build hides
+// everything else (CMakeLists.txt), and the linker exports what is visible.
+#define TACHOPLAN_EXPORT __attribute__((visibility("default")))
 #else
 #define TACHOPLAN_EXPORT
 #endif

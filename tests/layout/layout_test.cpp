@@ -11,11 +11,19 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A reader's failure ends the test program: the tests are also built
+// without exceptions (for WebAssembly), and what follows would read garbage.
+[[noreturn]] void giveUp(const std::string &why)
+{
+    ADD_FAILURE() << why;
+    std::abort();
+}
 
 // A strict reader of the JSON that toJson writes: it fails on anything a
 // browser's JSON.parse would reject.
@@ -31,7 +39,7 @@ struct Json {
     {
         const auto found = object.find(key);
         if (type != Type::Object || found == object.end())
-            throw std::runtime_error("no key " + key);
+            giveUp("no key " + key);
         return found->second;
     }
     const Json &operator[](std::size_t index) const { return array.at(index); }
@@ -53,7 +61,7 @@ public:
 private:
     [[noreturn]] void fail(const char *what) const
     {
-        throw std::runtime_error(std::string(what) + " at " + std::to_string(m_at));
+        giveUp(std::string(what) + " at " + std::to_string(m_at));
     }
     char peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
     void expect(char ch)
@@ -276,7 +284,7 @@ TEST(LayoutJson, CarriesTheWholeTable)
         for (const Json &control : json[window]["controls"].array)
             if (control["name"].string == name)
                 return control;
-        throw std::runtime_error("no row " + name);
+        giveUp("no row " + name);
     };
     EXPECT_EQ(row("mainWindow", "phaseSwitch3")["kind"].string, "phaseSwitch");
     EXPECT_EQ(row("mainWindow", "phaseSwitch3")["caption"].string, "Phase 3");

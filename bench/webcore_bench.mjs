@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly core under node, called as the page calls it: "Berechnen"
-// (the controls' state as JSON in, the answer parsed) and "Diagramme" (the
-// command, its answer parsed, and both bitmaps copied out as RGBA); and the
-// size of the module's script and wasm after gzip.
+// The WebAssembly core under node, loaded and called as the page does
+// (web/src/core.js): "Berechnen" (the controls' state as JSON in, the answer
+// parsed) and "Diagramme" (the command, its answer parsed, and both bitmaps
+// copied out as RGBA); and the size of the module and its loader after gzip.
 //
-//   scripts/web-core.sh && node --no-experimental-fetch bench/webcore_bench.js [build-web/core/web]
-'use strict';
+//   scripts/web-core.sh && node bench/webcore_bench.mjs [build-web/core/web]
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
-const fs = require('fs');
-const path = require('path');
-const zlib = require('zlib');
+import {loadCore} from '../web/src/core.js';
 
-const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
-const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
+const here = path.dirname(fileURLToPath(import.meta.url));
+const dir = path.resolve(process.argv[2] || path.join(here, '..', 'build-web', 'core', 'web'));
+const loader = path.join(here, '..', 'web', 'src', 'core.js');
 
 // Five ticked phases in mixed units, as a student would type them (the
 // input of bench/calculation_bench.cpp).
@@ -56,13 +58,12 @@ function time(calls, run) {
   return median(rounds);
 }
 
-createTachoplanCore().then((core) => {
-  const open = (colour) => core.command('tp_open', colour);
-  const calculate = (json) => core.command('tp_calculate', json);
-  const draw = (json) => core.command('tp_draw', json);
-  const pixels = core.cwrap('tp_pixels', 'number', ['number']);
-  const width = core.cwrap('tp_width', 'number', ['number']);
-  const height = core.cwrap('tp_height', 'number', ['number']);
+{
+  const core = await loadCore(fs.readFileSync(path.join(dir, 'tachoplan-core.wasm')));
+  const open = (colour) => core.call('tp_open', colour);
+  const calculate = (json) => core.call('tp_calculate', json);
+  const draw = (json) => core.call('tp_draw', json);
+  const {tp_pixels: pixels, tp_width: width, tp_height: height} = core.exports;
   open(0xa0a0a0);
 
   const berechnen = time(20000, () => {
@@ -77,19 +78,19 @@ createTachoplanCore().then((core) => {
     const answer = draw(separators);
     if (!answer.drawn) throw new Error('nothing drawn');
     for (const which of [0, 1])
-      canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, pixels(which), canvases[which].length));
+      canvases[which].set(core.bytes(pixels(which), canvases[which].length));
   });
 
   const command = time(1000, () => {
     if (!draw(separators).drawn) throw new Error('nothing drawn');
   });
 
-  const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
-  const script = gzip('tachoplan-core.js');
-  const wasm = gzip('tachoplan-core.wasm');
+  const gzip = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+  const script = gzip(loader);
+  const wasm = gzip(path.join(dir, 'tachoplan-core.wasm'));
   console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs)`);
   console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms); ` +
               `the command and its answer alone ${(command / 1000).toFixed(3)} ms`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
               `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB)`);
-});
+}

@@ -1,27 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly module as the page loads and calls it: through its
-// command(), with JavaScript strings in and the JSON answers parsed, the
-// bitmaps read from its memory.
+// The WebAssembly module as the page loads and calls it (web/src/core.js):
+// with JavaScript strings in and the JSON answers parsed, the bitmaps read
+// from its memory.
 //
-//   node --no-experimental-fetch module_test.js DIRECTORY-OF-THE-MODULE
-'use strict';
+//   node module_test.mjs DIRECTORY-OF-THE-MODULE
+import assert from 'node:assert';
+import crypto from 'node:crypto';
+import {readFile} from 'node:fs/promises';
+import path from 'node:path';
 
-const assert = require('assert');
-const crypto = require('crypto');
-const path = require('path');
+import {loadCore} from '../../web/src/core.js';
 
 const dir = path.resolve(process.argv[2]);
 
 async function session(file) {
-  const core = await require(path.join(dir, file))();
-  const call = core.command;
+  const core = await loadCore(await readFile(path.join(dir, file)));
+  const call = core.call;
   const rgba = (which) => {
-    const bytes = core.ccall('tp_width', 'number', ['number'], [which]) *
-                  core.ccall('tp_height', 'number', ['number'], [which]) * 4;
-    const at = core.ccall('tp_pixels', 'number', ['number'], [which]);
-    return new Uint8Array(core.HEAPU8.buffer, at, bytes).slice();
+    const {tp_width: width, tp_height: height, tp_pixels: pixels} = core.exports;
+    return core.bytes(pixels(which), width(which) * height(which) * 4).slice();
   };
   const answers = [];
 
@@ -80,10 +79,9 @@ async function session(file) {
   return { answers, pictures };
 }
 
-(async () => {
-  await session('tachoplan-core.js');
-  console.log('module answers as the page expects');
-})().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+// The module needs no glue: it imports functions of WASI and nothing else.
+const imports = WebAssembly.Module.imports(await WebAssembly.compile(await readFile(path.join(dir, 'tachoplan-core.wasm'))));
+assert.deepStrictEqual([...new Set(imports.map(({module, kind}) => `${module} ${kind}`))], ['wasi_snapshot_preview1 function']);
+
+await session('tachoplan-core.wasm');
+console.log('module answers as the page expects');
