@@ -40,10 +40,12 @@ struct DecimalDigits {
     std::string_view text() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
+#if !TACHOPLAN_SOFTWARE_EXTENDED
 std::to_chars_result scientificChars(char *first, char *last, double value)
 {
     return std::to_chars(first, last, value, std::chars_format::scientific, kSignificantDigits - 1);
 }
+#endif
 
 std::to_chars_result scientificChars(char *first, char *last, Extended value)
 {
@@ -94,10 +96,14 @@ bool readDigits(Extended magnitude, DecimalDigits &out)
 {
     // Most values come from double variables. The digits of the double are
     // the same, and to_chars writes a double several times faster than an
-    // extended value.
-    const bool exactDouble = magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude;
-    return exactDouble ? digitsFromScientificText(static_cast<double>(magnitude), out)
-                       : digitsFromScientificText(magnitude, out);
+    // extended value. The software type writes doubles as well: the
+    // library's writer at a precision brings about 100 KB of tables, which
+    // the WebAssembly module would carry.
+#if !TACHOPLAN_SOFTWARE_EXTENDED
+    if (magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude)
+        return digitsFromScientificText(static_cast<double>(magnitude), out);
+#endif
+    return digitsFromScientificText(magnitude, out);
 }
 
 // Keeps at most `precision` significant digits and none beyond the fourth
