@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #ifdef __wasm__
-// The module exports what keeps the default visibility; the build hides
-// everything else (CMakeLists.txt), and the linker exports what is visible.
+// The build hides every other function of the module (CMakeLists.txt) and
+// exports the ones that stay visible (web/CMakeLists.txt).
 #define TACHOPLAN_EXPORT __attribute__((visibility("default")))
 #else
 #define TACHOPLAN_EXPORT
