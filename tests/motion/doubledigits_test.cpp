@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The core's writer of a double's decimal digits: known roundings, then a
-// million doubles against std::to_chars of a library that has it.
+// million doubles against std::to_chars: libstdc++'s natively, libc++'s in
+// the WebAssembly build's test (whose tables stay out of the module).
 
 #include "doubledigits.h"
 
@@ -127,7 +128,7 @@ TEST(DoubleDigits, AllDigits)
     EXPECT_EQ(w.digits.substr(motion::kAllDoubleDigits - 20), "80281734466552734375000");
 }
 
-#if defined(__cpp_lib_to_chars) && !defined(_LIBCPP_VERSION)
+#if defined(__cpp_lib_to_chars) || (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 14000)
 
 // A tenth in an unoptimised build, which the sanitizers slow down further.
 #ifdef NDEBUG
