@@ -3,11 +3,10 @@
 
 #include "numbersyntax.h"
 
+#include "decimalreading.h"
 #include "utf8.h"
 
-#include <charconv>
 #include <string>
-#include <system_error>
 
 namespace motion {
 namespace {
@@ -75,43 +74,10 @@ std::optional<double> parseNumber(std::string_view text, char32_t decimalSeparat
     if (pos != text.size())
         return std::nullopt;
 
-    // Hand a canonical form to from_chars, which rounds correctly to the
-    // nearest double and does not depend on the C locale.
-    std::string canonical;
-    canonical.reserve(intDigits.size() + fracDigits.size() + 10);
-    if (negative)
-        canonical += '-';
-    canonical += intDigits.empty() ? std::string_view("0") : intDigits;
-    canonical += '.';
-    canonical += fracDigits.empty() ? std::string_view("0") : fracDigits;
-    canonical += 'e';
-    if (negativeExponent)
-        canonical += '-';
-    canonical += std::to_string(exponent);
-
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (ec == std::errc())
-        return value;
-    if (ec != std::errc::result_out_of_range || end != canonical.data() + canonical.size())
-        return std::nullopt;
-
-    // Out of range is either overflow (malformed) or underflow below the
-    // smallest subnormal (zero). The decimal order of magnitude tells which:
-    // overflow needs about 10^309, underflow about 10^-324.
-    long order = 0;
-    if (const auto first = intDigits.find_first_not_of('0'); first != std::string_view::npos) {
-        order = static_cast<long>(intDigits.size() - first);
-    } else {
-        const auto firstFrac = fracDigits.find_first_not_of('0');
-        if (firstFrac == std::string_view::npos)
-            return negative ? -0.0 : 0.0;
-        order = -static_cast<long>(firstFrac);
-    }
-    order += negativeExponent ? -exponent : exponent;
-    if (order > 0)
-        return std::nullopt;
-    return negative ? -0.0 : 0.0;
+    // Read on the core's own exact path, not with std::from_chars: not every
+    // standard library a build uses reads doubles, and strtod follows the C
+    // locale, which a front end may switch to the user's.
+    return nearestDouble(negative, intDigits, fracDigits, negativeExponent ? -exponent : exponent);
 }
 
 } // namespace motion

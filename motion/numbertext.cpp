@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include "doubledigits.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -40,18 +41,12 @@ struct DecimalDigits {
     std::string_view text() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
-std::to_chars_result scientificChars(char *first, char *last, double value)
-{
-    return std::to_chars(first, last, value, std::chars_format::scientific, kSignificantDigits - 1);
-}
-
 std::to_chars_result scientificChars(char *first, char *last, Extended value)
 {
     return toScientificChars(first, last, value, kSignificantDigits - 1);
 }
 
-template <typename Float>
-bool digitsFromScientificText(Float magnitude, DecimalDigits &out)
+bool digitsFromScientificText(Extended magnitude, DecimalDigits &out)
 {
     // to_chars rounds correctly and is meant to be locale-free, but a library
     // may build the long double text with the C library's printf, and the Qt
@@ -93,11 +88,14 @@ bool digitsFromScientificText(Float magnitude, DecimalDigits &out)
 bool readDigits(Extended magnitude, DecimalDigits &out)
 {
     // Most values come from double variables. The digits of the double are
-    // the same, and to_chars writes a double several times faster than an
-    // extended value.
-    const bool exactDouble = magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude;
-    return exactDouble ? digitsFromScientificText(static_cast<double>(magnitude), out)
-                       : digitsFromScientificText(magnitude, out);
+    // the same, and written by the core's own writer of doubles several
+    // times faster than those of an extended value, on every build alike.
+    if (magnitude <= DBL_MAX && Extended(static_cast<double>(magnitude)) == magnitude) {
+        out.count = kSignificantDigits;
+        out.exponent = roundedDoubleDigits(static_cast<double>(magnitude), kSignificantDigits, out.digits) + 1;
+        return true;
+    }
+    return digitsFromScientificText(magnitude, out);
 }
 
 // Keeps at most `precision` significant digits and none beyond the fourth

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cmath>
 #include <iterator>
+#include <string_view>
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -216,10 +218,19 @@ SoftExtended::operator std::int64_t() const
 
 std::to_chars_result toScientificChars(char *first, char *last, const SoftExtended &x, int precision)
 {
-    // d.ddd…e±XX for finite values; what is left goes through double, whose
-    // texts for infinity and NaN are the same.
-    if (!isFinite(x) || precision < 0 || precision > 100)
-        return std::to_chars(first, last, static_cast<double>(x), std::chars_format::scientific, precision);
+    // d.ddd…e±XX for finite values, and the texts of std::to_chars for
+    // infinity and NaN, written here: the library's writer of doubles at a
+    // precision brings about 100 KB of tables into the WebAssembly module.
+    if (!isFinite(x)) {
+        const double value = static_cast<double>(x);
+        const std::string_view text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
+                                                        : (std::signbit(value) ? "-inf" : "inf");
+        if (static_cast<std::size_t>(last - first) < text.size())
+            return {last, std::errc::value_too_large};
+        return {std::copy(text.begin(), text.end(), first), std::errc()};
+    }
+    if (precision < 0 || precision > 100)
+        return {last, std::errc::value_too_large};
     useFormatRange();
     const Number value(x);
     char digits[128];

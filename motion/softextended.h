@@ -161,6 +161,7 @@ private:
 constexpr bool isFinite(const SoftExtended &x);
 constexpr SoftExtended magnitude(const SoftExtended &x);
 SoftExtended nearestInteger(const SoftExtended &x);
+// As std::to_chars in the scientific format, for a precision of 0 to 100.
 std::to_chars_result toScientificChars(char *first, char *last, const SoftExtended &x, int precision);
 
 } // namespace motion

@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tachoplan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the core for WebAssembly with emscripten in build-web/core/, on the
-# software extended type (emscripten's long double is not the x87 format),
-# with GMP and MPFR from scripts/web-deps.sh. Installs what is missing.
+# Builds the core for WebAssembly (wasm32-wasi, clang 19, libc++ 19) in
+# build-web/core/, on the software extended type (long double is binary128
+# there, not the x87 format), with GMP and MPFR from scripts/web-deps.sh.
+# Installs what is missing.
 #
-#   scripts/web-core.sh         the page's module: build-web/core/web/
-#                               tachoplan-core.js with tachoplan-core.wasm
-#   scripts/web-core.sh test    also the core's tests, run under node, and
+#   scripts/web-core.sh         the page's module, a WASI reactor:
+#                               build-web/core/web/tachoplan-core.wasm
+#   scripts/web-core.sh test    also the core's tests, WASI commands run
+#                               under node's WASI, and
 #                               the seeded sessions compared with the x87
 #                               build's (the main build's where there is one)
 #
@@ -31,11 +33,12 @@ web_deps
 install_missing cmake ninja-build googletest
 
 build=build-web/core
-# The test programs run under node; ctest runs them through the emulator.
-emulator=$(IFS=';' && echo "${web_node[*]}")
+jobs=${WEB_CORE_JOBS:-$(nproc)}
+# The toolchain file also names the emulator, node with
+# scripts/wasi-run.mjs, that ctest runs the test programs under.
 options=(-DCMAKE_BUILD_TYPE=Release -DTACHOPLAN_CORE_ONLY=ON
-         "-DCMAKE_FIND_ROOT_PATH=$PWD/build-web/deps"
-         "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator")
+         "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/toolchains/wasm32-wasi.cmake"
+         "-DCMAKE_FIND_ROOT_PATH=$PWD/build-web/deps")
 
 if [ "$mode" = test ]; then
   # The x87 build, and the locale sources from which the build compiles the
@@ -50,10 +53,10 @@ if [ "$mode" = test ]; then
   options+=(-DTACHOPLAN_SESSIONS_REFERENCE="$PWD/$reference/tests/extended/sessions" -DTACHOPLAN_SESSIONS_COUNT=5000)
 fi
 
-emcmake cmake -S . -B "$build" -G Ninja "${options[@]}" "$@" > /dev/null
+cmake -S . -B "$build" -G Ninja "${options[@]}" "$@" > /dev/null
 if [ "$mode" = module ]; then
-  cmake --build "$build" --target webcore
+  cmake --build "$build" -j "$jobs" --target webcore
   exit 0
 fi
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"

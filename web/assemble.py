@@ -23,6 +23,8 @@ import fonts
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 WEB = ROOT / "web"
+# The core module's loader, an ES module of the page.
+CORE_LOADER = WEB / "src" / "core.js"
 # The core's sources, whose texts the page may show.
 CORE_SOURCE_DIRS = [ROOT / "motion", ROOT / "diagrams", ROOT / "commands"]
 
@@ -46,7 +48,7 @@ def sha256_source(text):
 
 def inputs(core_dir):
     files = sorted(p for p in WEB.iterdir() if p.is_file() and p.suffix in {".html", ".js", ".css", ".webmanifest", ".py"})
-    files += [core_dir / "tachoplan-core.js", core_dir / "tachoplan-core.wasm"]
+    files += [CORE_LOADER, core_dir / "tachoplan-core.wasm"]
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
     files += [path for _, _, path in LICENCES]
@@ -128,11 +130,13 @@ def font_faces(faces, url):
 
 
 def layout_table(core_dir):
-    """The layout table as the module answers tp_layout."""
-    read = ("require(process.argv[1])({print() {}, printErr() {}})"
-            ".then((core) => process.stdout.write(core.ccall('tp_layout', 'string', [], [])))")
-    done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / "tachoplan-core.js").resolve())],
-                          capture_output=True, text=True)
+    """The layout table as the module answers tp_layout, loaded as the page
+    loads it."""
+    read = ("const [{loadCore}, fs] = await Promise.all([import(process.argv[1]), import('node:fs')]);"
+            "const core = await loadCore(fs.readFileSync(process.argv[2]));"
+            "process.stdout.write(JSON.stringify(core.call('tp_layout')));")
+    done = subprocess.run(["/usr/bin/node", "--input-type=module", "-e", read, CORE_LOADER.as_uri(),
+                           str(core_dir / "tachoplan-core.wasm")], capture_output=True, text=True)
     if done.returncode:
         sys.exit(f"the module gave no layout table:\n{done.stdout}{done.stderr}")
     return json.loads(done.stdout)
@@ -175,12 +179,32 @@ def service_worker(files):
     return f"self.BUILD = {build};\n".encode() + (WEB / "sw.js").read_bytes()
 
 
+def core_module(core_dir):
+    """The core module as the site and the one file carry it: the wasm file
+    and its loader (web/src/core.js), for the page's classic script made
+    into one that puts compileCore and loadCore into globalThis.tachoplanCore.
+    Returns the site's files, head lines and script elements, and the one
+    file's elements with the inline scripts among them (for their hashes)."""
+    wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
+    loader = CORE_LOADER.read_text()
+    if re.search(r"^\s*import\b", loader, re.M):
+        sys.exit(f"{CORE_LOADER} imports other modules, which a classic script cannot")
+    loader = re.sub(r"^export (async function|function) ", r"\1 ", loader, flags=re.M)
+    loader = f"(() => {{\n{loader}\nglobalThis.tachoplanCore = {{compileCore, loadCore}};\n}})();\n"
+    site_files = {"tachoplan-core.wasm": wasm, "tachoplan-core.js": loader.encode()}
+    site_head = ['<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>']
+    site_scripts = '<script src="tachoplan-core.js" defer></script>'
+    inline = inline_script(loader)
+    single_elements = (f'<script type="application/octet-stream" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
+                       f"<script>{inline}</script>")
+    return site_files, site_head, site_scripts, single_elements, [inline]
+
+
 def build(core_dir, out):
     template = (WEB / "index.html").read_text()
     css_template = (WEB / "tachoplan.css").read_text()
     page_js = (WEB / "tachoplan.js").read_text()
-    core_js = (core_dir / "tachoplan-core.js").read_text()
-    wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
+    core_files, core_head, core_scripts, core_single, core_inline = core_module(core_dir)
     try:
         faces = fonts.build(out / "fonts")
     except fonts.FontError as error:
@@ -200,8 +224,7 @@ def build(core_dir, out):
     files = {
         "tachoplan.css": css.encode(),
         "tachoplan.js": page_js.encode(),
-        "tachoplan-core.js": core_js.encode(),
-        "tachoplan-core.wasm": wasm,
+        **core_files,
         "manifest.webmanifest": (WEB / "manifest.webmanifest").read_bytes(),
         "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
         "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
@@ -216,13 +239,12 @@ def build(core_dir, out):
         # A small picture the browser decodes off the page's thread; the
         # drawing would be parsed as a document of its own.
         '<link rel="icon" href="icon-48.png" type="image/png" sizes="48x48">',
-        '<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>',
+        *core_head,
         *(f'<link rel="preload" href="{name}" as="font" type="font/woff2" crossorigin>' for name in first_files),
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
     layout = layout_block(table)
-    scripts = (layout + '\n<script src="tachoplan-core.js" defer></script>\n'
-               '<script src="tachoplan.js" defer></script>')
+    scripts = f'{layout}\n{core_scripts}\n<script src="tachoplan.js" defer></script>'
     index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts,
                  LICENCES="<ul>" + "".join(licence_links) + "</ul>")
     files["index.html"] = index.encode()
@@ -237,9 +259,9 @@ def build(core_dir, out):
     # inline, allowed by its hash.
     single_css = fill(css_template, FONTFACES=font_faces(
         faces, lambda name: "data:font/woff2;base64," + base64.b64encode(font_files[name]).decode()))
-    core_inline = inline_script(core_js)
     page_inline = inline_script(page_js)
-    csp = ("default-src 'none'; script-src " + sha256_source(core_inline) + " " + sha256_source(page_inline)
+    inline_scripts = core_inline + [page_inline]
+    csp = ("default-src 'none'; script-src " + " ".join(sha256_source(text) for text in inline_scripts)
            + " 'wasm-unsafe-eval'; style-src " + sha256_source(single_css)
            + "; font-src data:; base-uri 'none'; form-action 'none'")
     licence_texts = "".join(
@@ -247,15 +269,14 @@ def build(core_dir, out):
         for _, title, path in LICENCES)
     single = fill(
         template, CSP=csp, HEAD=f"<style>{single_css}</style>",
-        SCRIPTS=(f'{layout}\n<script type="application/wasm;base64" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
-                 f"<script>{core_inline}</script>\n<script>{page_inline}</script>"),
+        SCRIPTS=f"{layout}\n{core_single}\n<script>{page_inline}</script>",
         LICENCES=licence_texts)
     (out / "tachoplan.html").write_text(single)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--core", required=True, type=pathlib.Path, help="folder of tachoplan-core.js and .wasm")
+    parser.add_argument("--core", required=True, type=pathlib.Path, help="folder of tachoplan-core.wasm")
     parser.add_argument("--out", required=True, type=pathlib.Path, help="build-web/")
     args = parser.parse_args()
     stamp = args.out / "page.stamp"

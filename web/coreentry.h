@@ -14,9 +14,10 @@
 
 #include <cstdint>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define TACHOPLAN_EXPORT EMSCRIPTEN_KEEPALIVE
+#ifdef __wasm__
+// The build hides every other function of the module (CMakeLists.txt) and
+// exports the ones that stay visible (web/CMakeLists.txt).
+#define TACHOPLAN_EXPORT __attribute__((visibility("default")))
 #else
 #define TACHOPLAN_EXPORT
 #endif

@@ -14,42 +14,9 @@
   const START_TIME_FIELD = 0;
   const START_DISTANCE_FIELD = 6;
 
-  // The core's code, compiled once per visit: from the data block of the
-  // one-file page, else from the site's file. Starting again after
-  // "Schließen" reuses it.
-  let compiledCore = null;
-
-  function compileCore() {
-    if (!compiledCore) {
-      const block = document.getElementById("coreWasm");
-      if (block) {
-        const text = atob(block.textContent.trim());
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i)
-          bytes[i] = text.charCodeAt(i);
-        compiledCore = WebAssembly.compile(bytes);
-      } else {
-        const fetched = fetch("tachoplan-core.wasm");
-        compiledCore = WebAssembly.compileStreaming
-          ? WebAssembly.compileStreaming(fetched).catch(() =>
-            fetch("tachoplan-core.wasm").then((response) => response.arrayBuffer()).then(WebAssembly.compile))
-          : fetched.then((response) => response.arrayBuffer()).then(WebAssembly.compile);
-      }
-    }
-    return compiledCore;
-  }
-
-  async function loadCore() {
-    const module = await compileCore();
-    return createTachoplanCore({
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
-        return {};
-      },
-      print() {},
-      printErr() {},
-    });
-  }
+  // The core's module and its calls (web/src/core.js, which the build puts
+  // before this script).
+  const {compileCore, loadCore} = globalThis.tachoplanCore;
 
   // The browser's language gives the separators, as the system locale does
   // on the desktop.
@@ -134,7 +101,7 @@
     }
 
     call(name, ...args) {
-      return this.core.command(name, ...args);
+      return this.core.call(name, ...args);
     }
 
     listen(target, type, handler, options) {
@@ -830,15 +797,17 @@
     // --- showing results ----------------------------------------------------
 
     paint(which, canvas) {
-      const width = this.core.ccall("tp_width", "number", ["number"], [which]);
-      const height = this.core.ccall("tp_height", "number", ["number"], [which]);
-      const at = this.core.ccall("tp_pixels", "number", ["number"], [which]);
+      const {tp_width: widthOf, tp_height: heightOf, tp_pixels: pixelsOf} = this.core.exports;
+      const width = widthOf(which);
+      const height = heightOf(which);
+      const at = pixelsOf(which);
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
       // putImageData copies the pixels before the core runs again.
-      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, at, width * height * 4);
+      const bytes = this.core.bytes(at, width * height * 4);
+      const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
       canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
     }
 

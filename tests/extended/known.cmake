@@ -11,7 +11,7 @@
 #
 # PROGRAM is a CMake list where the program runs under another one, e.g.
 # "qemu-aarch64-static;build-core-arm64/tests/extended/sessions" or
-# "node;build-wasm/tests/extended/sessions.js". COUNT plays only the first n
+# "node;scripts/wasi-run.mjs;build-web/core/tests/extended/sessions.wasm". COUNT plays only the first n
 # sessions (for slow builds); KNOWN names another file of known results.
 #
 # Renewing the known results is a deliberate act, done only when a change of

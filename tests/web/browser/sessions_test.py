@@ -23,10 +23,10 @@ import page
 PLAY = """
 const [input, displays, fresh] = arguments;
 if (fresh || !window.sessionCore) {
-    window.sessionCore = await createTachoplanCore();
+    window.sessionCore = await tachoplanCore.loadCore();
     const c = window.sessionCore;
-    window.sessionCall = c.command;
-    c.command('tp_open', 0xa0a0a0);
+    window.sessionCall = c.call;
+    c.call('tp_open', 0xa0a0a0);
 }
 const core = window.sessionCore, call = window.sessionCall;
 const separators = JSON.stringify({decimal: input.decimal, group: input.group});
@@ -35,13 +35,11 @@ const drawn = call('tp_draw', separators);
 const hashes = [];
 if (drawn.drawn) {
     for (const which of [0, 1]) {
-        const at = core.ccall('tp_pixels', 'number', ['number'], [which]);
-        const n = core.ccall('tp_width', 'number', ['number'], [which])
-                  * core.ccall('tp_height', 'number', ['number'], [which]);
-        const bytes = core.HEAPU8;
+        const n = core.exports.tp_width(which) * core.exports.tp_height(which);
+        const bytes = core.bytes(core.exports.tp_pixels(which), 4 * n);
         let hi = 0xcbf29ce4, lo = 0x84222325;
         for (let i = 0; i < n; ++i) {
-            const p = at + 4 * i;
+            const p = 4 * i;
             const word = ((0xff << 24) | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2]) >>> 0;
             lo = (lo ^ word) >>> 0;
             // (hi, lo) times 0x100000001b3 = 2^40 + 0x1b3, modulo 2^64.

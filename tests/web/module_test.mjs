@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly module as the page loads and calls it: through its
-// command(), with JavaScript strings in and the JSON answers parsed, the
-// bitmaps read from its memory.
+// The WebAssembly module as the page loads and calls it (web/src/core.js):
+// with JavaScript strings in and the JSON answers parsed, the bitmaps read
+// from its memory.
 //
-//   node --no-experimental-fetch module_test.js DIRECTORY-OF-THE-MODULE
-'use strict';
+//   node module_test.mjs DIRECTORY-OF-THE-MODULE
+import assert from 'node:assert';
+import crypto from 'node:crypto';
+import {readFile} from 'node:fs/promises';
+import path from 'node:path';
 
-const assert = require('assert');
-const crypto = require('crypto');
-const path = require('path');
+import {loadCore} from '../../web/src/core.js';
 
 const dir = path.resolve(process.argv[2]);
 
 async function session(file) {
-  const core = await require(path.join(dir, file))();
-  const call = core.command;
-  const rgba = (bitmap) =>
-    new Uint8Array(core.HEAPU8.buffer, bitmap.at, bitmap.width * bitmap.height * 4).slice();
+  const core = await loadCore(await readFile(path.join(dir, file)));
+  const call = core.call;
+  const rgba = (bitmap) => core.bytes(bitmap.at, bitmap.width * bitmap.height * 4).slice();
 
   assert.deepStrictEqual(call('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0)), {});
   const opened = call('tp_open', 0xa0a0a0);
@@ -94,10 +94,9 @@ async function session(file) {
   return pictures;
 }
 
-(async () => {
-  await session('tachoplan-core.js');
-  console.log('module answers as the page expects');
-})().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+// The module needs no glue: it imports functions of WASI and nothing else.
+const imports = WebAssembly.Module.imports(await WebAssembly.compile(await readFile(path.join(dir, 'tachoplan-core.wasm'))));
+assert.deepStrictEqual([...new Set(imports.map(({module, kind}) => `${module} ${kind}`))], ['wasi_snapshot_preview1 function']);
+
+await session('tachoplan-core.wasm');
+console.log('module answers as the page expects');

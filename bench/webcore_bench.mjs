@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The WebAssembly core under node, called as the page calls it: "Berechnen"
-// (the one field typed since the last click handed over, the command run
-// and its answer parsed; and with every control handed over first) and "Diagramme" (the
-// command, its answer parsed, and both bitmaps copied out as RGBA); and the
-// size of the module's script and wasm after gzip.
+// The WebAssembly core under node, loaded and called as the page does
+// (web/src/core.js): "Berechnen" (the one field typed since the last click
+// handed over, the command run and its answer parsed; and with every control
+// handed over first) and "Diagramme" (the command, its answer parsed, and
+// both bitmaps copied out as RGBA); and the size of the module and its
+// loader after gzip.
 //
-//   scripts/web-core.sh && node --no-experimental-fetch bench/webcore_bench.js [build-web/core/web]
-'use strict';
+//   scripts/web-core.sh && node bench/webcore_bench.mjs [build-web/core/web]
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
-const fs = require('fs');
-const path = require('path');
-const zlib = require('zlib');
+import {loadCore} from '../web/src/core.js';
 
-const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
-const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
+const here = path.dirname(fileURLToPath(import.meta.url));
+const dir = path.resolve(process.argv[2] || path.join(here, '..', 'build-web', 'core', 'web'));
+const loader = path.join(here, '..', 'web', 'src', 'core.js');
 
 const fieldNames = ['startTimeField', 'endTimeField1', 'endTimeField2', 'endTimeField3', 'endTimeField4',
                     'endTimeField5', 'startDistanceField', 'endDistanceField1', 'endDistanceField2',
@@ -56,19 +59,20 @@ function time(calls, run) {
   return median(rounds);
 }
 
-createTachoplanCore().then((core) => {
+{
+  const core = await loadCore(fs.readFileSync(path.join(dir, 'tachoplan-core.wasm')));
   // Every field, unit box and phase switch handed over, then the command.
   const calculate = (table) => {
     for (let i = 0; i < fieldNames.length; ++i) {
-      core.command('tp_setText', fieldNames[i], table.fields[i]);
-      core.command('tp_setText', unitBoxNames[i], table.units[i]);
+      core.call('tp_setText', fieldNames[i], table.fields[i]);
+      core.call('tp_setText', unitBoxNames[i], table.units[i]);
     }
-    for (const name of phaseSwitches) core.command('tp_setChecked', name, 1);
-    return core.command('tp_run', 'calculate');
+    for (const name of phaseSwitches) core.call('tp_setChecked', name, 1);
+    return core.call('tp_run', 'calculate');
   };
-  const draw = () => core.command('tp_run', 'draw');
-  core.command('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0));
-  core.command('tp_open', 0xa0a0a0);
+  const draw = () => core.call('tp_run', 'draw');
+  core.call('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0));
+  core.call('tp_open', 0xa0a0a0);
 
   const whole = time(20000, () => {
     const answer = calculate(input);
@@ -80,8 +84,8 @@ createTachoplanCore().then((core) => {
   let speed = 0;
   const berechnen = time(20000, () => {
     speed = 1 - speed;
-    core.command('tp_setText', 'startSpeedField', speed ? '3,6' : '7,2');
-    const answer = core.command('tp_run', 'calculate');
+    core.call('tp_setText', 'startSpeedField', speed ? '3,6' : '7,2');
+    const answer = core.call('tp_run', 'calculate');
     if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
   });
   if (!calculate(drawable).texts.accelerationValue5) throw new Error('the motion was not computed');
@@ -94,7 +98,7 @@ createTachoplanCore().then((core) => {
     if (!answer.bitmaps) throw new Error('nothing drawn');
     names.forEach((name, which) => {
       const bitmap = answer.bitmaps[name];
-      canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, bitmap.at, bitmap.width * bitmap.height * 4));
+      canvases[which].set(core.bytes(bitmap.at, bitmap.width * bitmap.height * 4));
     });
   });
 
@@ -102,13 +106,13 @@ createTachoplanCore().then((core) => {
     if (!draw().bitmaps) throw new Error('nothing drawn');
   });
 
-  const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
-  const script = gzip('tachoplan-core.js');
-  const wasm = gzip('tachoplan-core.wasm');
+  const gzip = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+  const script = gzip(loader);
+  const wasm = gzip(path.join(dir, 'tachoplan-core.wasm'));
   console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs), ` +
               `with the whole input table handed over first ${whole.toFixed(1)} µs`);
   console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms); ` +
               `the command and its answer alone ${(command / 1000).toFixed(3)} ms`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
               `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB)`);
-});
+}
