@@ -35,6 +35,10 @@ LICENCES = [
      pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
 ]
 
+ESBUILD = "/usr/bin/esbuild"
+# Where the style sheet gets the font's rules.
+FONT_FACES_MARKER = "/* The font's faces. */"
+
 SITE_CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
             "font-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; "
             "worker-src 'self'; base-uri 'none'; form-action 'none'")
@@ -44,8 +48,14 @@ def sha256_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
+def script_sources():
+    return sorted((WEB / "src").glob("*.js"))
+
+
 def inputs(core_dir):
     files = sorted(p for p in WEB.iterdir() if p.is_file() and p.suffix in {".html", ".js", ".css", ".webmanifest", ".py"})
+    files += script_sources()
+    files.append(pathlib.Path(ESBUILD))
     files += [core_dir / "tachoplan-core.js", core_dir / "tachoplan-core.wasm"]
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
@@ -101,7 +111,7 @@ def check_texts(table, held):
     would make the page load the second ones at its start."""
     sources = [("the layout table", "".join(json_strings(table)))]
     sources += [(str(path.relative_to(ROOT)), "".join(string_literals(path.read_text()))) for path in core_sources()]
-    sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in (WEB / "index.html", WEB / "tachoplan.js")]
+    sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in [WEB / "index.html", *script_sources()]]
     sources.append(("the licences' titles", "".join(title for _, title, _ in LICENCES)))
     missing = {}
     for where, text in sources:
@@ -125,6 +135,23 @@ def font_faces(faces, url):
                          f"  font-weight: {weight};\n  font-style: normal;\n"
                          f"  unicode-range: {fonts.unicode_range(codepoints)};\n}}")
     return "\n".join(rules)
+
+
+def page_script():
+    """The page's modules as the one classic script both pages carry: a file
+    of the site cannot be imported by the one-file page from file://."""
+    done = subprocess.run([ESBUILD, "main.js", "--bundle", "--format=iife", "--minify", "--target=es2020",
+                           "--charset=utf8", "--log-level=warning"],
+                          cwd=WEB / "src", capture_output=True, text=True)
+    if done.returncode:
+        sys.exit(f"the page's script did not bundle:\n{done.stderr}")
+    return done.stdout
+
+
+def with_font_faces(css, rules):
+    if css.count(FONT_FACES_MARKER) != 1:
+        sys.exit(f"the style sheet needs the line {FONT_FACES_MARKER!r} once")
+    return css.replace(FONT_FACES_MARKER, rules)
 
 
 def layout_table(core_dir):
@@ -166,7 +193,7 @@ def inline_script(text):
 def build(core_dir, out):
     template = (WEB / "index.html").read_text()
     css_template = (WEB / "tachoplan.css").read_text()
-    page_js = (WEB / "tachoplan.js").read_text()
+    page_js = page_script()
     core_js = (core_dir / "tachoplan-core.js").read_text()
     wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
     try:
@@ -178,7 +205,7 @@ def build(core_dir, out):
     first_files = [parts[0][0] for _, parts in faces.values()]
     table = layout_table(core_dir)
     check_texts(table, set.intersection(*(set(parts[0][1]) for _, parts in faces.values())))
-    css = fill(css_template, FONTFACES=font_faces(faces, lambda name: name))
+    css = with_font_faces(css_template, font_faces(faces, lambda name: name))
 
     # The site.
     site = out / "site"
@@ -227,7 +254,7 @@ def build(core_dir, out):
     # typed character of the second files shows without a request), the
     # wasm as a data block that the page script decodes, and every script
     # inline, allowed by its hash.
-    single_css = fill(css_template, FONTFACES=font_faces(
+    single_css = with_font_faces(css_template, font_faces(
         faces, lambda name: "data:font/woff2;base64," + base64.b64encode(font_files[name]).decode()))
     core_inline = inline_script(core_js)
     page_inline = inline_script(page_js)
