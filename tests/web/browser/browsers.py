@@ -284,9 +284,60 @@ class Chromium(_ClassicDriver):
             self.close()
             raise
         self.ratio = ratio
+        self.fingers = False
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    # -- a touch screen, through the DevTools protocol: its touches go the
+    # way a real screen's do, so a tap ends in the click the browser makes
+    # of it and a held finger in a context menu.
+    def touch_screen(self):
+        """From now on the page sees a touch screen, and click_at taps."""
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.fingers = True
+
+    def _touch(self, kind, points=()):
+        self.cdp("Input.dispatchTouchEvent",
+                 {"type": kind, "touchPoints": [{"x": round(x), "y": round(y)} for x, y in points]})
+
+    def _count_clicks(self):
+        return self.call("""
+            if (window.testClicks === undefined) {
+                window.testClicks = 0;
+                window.addEventListener('click', () => { window.testClicks += 1; }, true);
+            }
+            return window.testClicks;""")
+
+    def tap(self, x, y):
+        """A finger's tap at viewport point (x, y), waited for until the
+        click the browser makes of it has come."""
+        clicks = self._count_clicks()
+        self._touch("touchStart", [(x, y)])
+        self._touch("touchEnd")
+        self.wait_for("return window.testClicks > arguments[0]", "the tap's click", WAIT_SECONDS, clicks)
+
+    def long_press(self, x, y, seconds=1.0):
+        self._touch("touchStart", [(x, y)])
+        time.sleep(seconds)
+        self._touch("touchEnd")
+
+    def swipe(self, start, end, steps=12):
+        """A finger drawn from `start` to `end` and lifted."""
+        self._touch("touchStart", [start])
+        for i in range(1, steps + 1):
+            self._touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps,
+                                       start[1] + (end[1] - start[1]) * i / steps)])
+            time.sleep(0.016)
+        self._touch("touchEnd")
+
+    def click_at(self, x, y, button=0):
+        if self.fingers and button == 0:
+            self.tap(x, y)
+        elif self.fingers:
+            self.long_press(x, y)
+        else:
+            super().click_at(x, y, button)
 
     def network_events(self):
         """The DevTools network events logged since the last call."""

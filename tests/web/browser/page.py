@@ -130,7 +130,25 @@ class Page:
         self.replace_text(self.fields[index], text)
 
     def type_unit(self, index, text):
-        self.replace_text(self.unit_boxes[index], text)
+        self.set_unit(self.unit_boxes[index], text)
+
+    def set_unit(self, box, text):
+        """A unit box's text: on a touch screen a unit of its list is tapped
+        in the list, anything else is typed."""
+        units = next(c["units"] for c in controls() if c["name"] == box)
+        if getattr(self.b, "fingers", False) and text in units:
+            self.choose_from_list(box, units.index(text))
+        else:
+            self.replace_text(box, text)
+
+    def choose_from_list(self, box, index):
+        """Opens the box's list by its arrow and chooses the entry."""
+        self.b.click(box + "Arrow")
+        self.b.wait_for("return !document.getElementById(arguments[0]).hidden", "the list to open",
+                        browsers.WAIT_SECONDS, box + "List")
+        self.b.click(f"{box}Option{index}")
+        self.b.wait_for("return document.getElementById(arguments[0]).hidden", "the list to close",
+                        browsers.WAIT_SECONDS, box + "List")
 
     def set_tick(self, phase, ticked):
         name = self.switches[phase]

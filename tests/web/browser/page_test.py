@@ -145,7 +145,7 @@ class Exercise:
                     self.check_diagrams(desktop, what)
                 elif kind == "display":
                     cell, text = step[1], step[2]
-                    p.replace_text(p.display_boxes[cell], text)
+                    p.set_unit(p.display_boxes[cell], text)
                     answer = desktop.ask(f"display {cell} {text}")
                     checks.equal(p.shown()["valueTable"][cell], answer["text"], f"{what}: value label")
 
