@@ -5,7 +5,6 @@
 
 #include "imageview.h"
 #include "qtext.h"
-#include "windowtexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -53,15 +52,4 @@ void setAccessibleText(QWidget *widget, const QString &name, const QString &desc
     // box's name: the field carries the box's name too.
     if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
         box->lineEdit()->setAccessibleName(name);
-}
-
-void describeFieldReading(QLineEdit *field, bool malformed)
-{
-    field->setAccessibleDescription(
-        malformed ? qs(windowtext::kMalformedField) : QString());
-}
-
-void describeDiagram(QWidget *image, const std::string &description)
-{
-    image->setAccessibleDescription(qs(description));
 }

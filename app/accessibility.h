@@ -7,7 +7,6 @@
 
 #include <string>
 
-class QLineEdit;
 class QWidget;
 
 // What screen readers say about the main window's controls. The names and
@@ -17,10 +16,3 @@ class QWidget;
 // Sets a control's accessible name and, when given, its description. An
 // editable box's text field, which takes the focus, gets the box's name too.
 void setAccessibleText(QWidget *widget, const QString &name, const QString &description = {});
-
-// Announces a field whose text could not be read as a number, or takes the
-// announcement back when it reads again.
-void describeFieldReading(QLineEdit *field, bool malformed);
-
-// The German description of what a diagram image shows.
-void describeDiagram(QWidget *image, const std::string &description);

@@ -93,5 +93,3 @@ layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const Q
             return answer;
     return dialog.escapeButton;
 }
-
-void showHelpBox(const QString &text) { showDialog(nullptr, *layout::findDialog(layout::dialog::kHelp), text); }

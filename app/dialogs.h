@@ -19,6 +19,3 @@ class QWidget;
 // every window of the program and stands centred on the screen. `text`
 // stands in for a dialog without a text of its own.
 layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text = {});
-
-// A help text, without icon, centred on the screen.
-void showHelpBox(const QString &text);

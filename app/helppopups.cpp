@@ -7,7 +7,6 @@
 #include "mainwindow.h"
 
 #include "qtext.h"
-#include "dialogs.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -57,7 +56,7 @@ QMenu *MainWindow::createHelpPopup(const layout::HelpPopup &help)
     popup->setObjectName(qs(help.name));
     QAction *item = popup->addAction(qs(help.itemCaption));
     item->setObjectName(qs(help.itemName));
-    connect(item, &QAction::triggered, this, [text = qs(help.text)] { showHelpBox(text); });
+    connect(item, &QAction::triggered, this, [this, name = help.name] { render(m_session.chooseHelp(name)); });
     return popup;
 }
 

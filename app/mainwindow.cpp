@@ -3,14 +3,9 @@
 
 #include "mainwindow.h"
 
-#include "accessibility.h"
-#include "backdrop.h"
-#include "diagramdescription.h"
-#include "diagramframe.h"
 #include "dialogs.h"
 #include "imageview.h"
 #include "infowindow.h"
-#include "plots.h"
 #include "qtext.h"
 #include "windowplacement.h"
 #include "windowfont.h"
@@ -24,16 +19,6 @@
 #include <QScrollArea>
 
 namespace {
-
-const QColor kMalformedFieldColour(layout::kMalformedFieldColour.red, layout::kMalformedFieldColour.green,
-                                   layout::kMalformedFieldColour.blue);
-
-void setFieldColour(QLineEdit *field, const QColor &colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
 
 // The input table's texts in UTF-8 for the core, which reads them through
 // the views of `table`.
@@ -61,15 +46,19 @@ struct InputTableTexts {
     commands::InputTable table;
 };
 
+void showLook(QLineEdit *field, const commands::FieldLook &look)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, look.colour ? QColor(look.colour->red, look.colour->green, look.colour->blue)
+                                                 : QApplication::palette(field).color(QPalette::Base));
+    field->setPalette(palette);
+    field->setAccessibleDescription(qs(look.description));
+}
+
 } // namespace
 
-
 MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
-    : QMainWindow(parent),
-      m_separators(separators),
-      m_velocityCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_accelerationCanvas(diagrams::kDiagramWidth, diagrams::kDiagramHeight),
-      m_backdropCanvas(diagrams::kBackdropWidth, diagrams::kBackdropHeight)
+    : QMainWindow(parent), m_session(separators)
 {
     const layout::Window &table = layout::mainWindow();
     setObjectName(qs(table.name));
@@ -88,6 +77,7 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
     createMenus();
     createControls();
     createPopups();
+    m_infoWindow = std::make_unique<InfoWindow>();
     connectHandlers();
 
     // The content is larger than a small screen: a control that takes the
@@ -97,11 +87,7 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
 
     // The opening picture and the start texts; the tables' lines are drawn
     // in the palette's dark shade.
-    const diagrams::Colour lineColour = QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
-    showTables(
-        commands::openWindow(m_state, m_velocityCanvas, m_accelerationCanvas, m_backdropCanvas, lineColour));
-
-    m_infoWindow = std::make_unique<InfoWindow>();
+    render(m_session.open(QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF));
 }
 
 MainWindow::~MainWindow()
@@ -133,109 +119,61 @@ void MainWindow::scrollIntoView(QWidget *focused)
         m_clientArea->ensureWidgetVisible(focused, 0, 0);
 }
 
-void MainWindow::showDiagram(ImageView *image, const std::string &description)
-{
-    image->update();
-    describeDiagram(image, description);
-}
-
-void MainWindow::showFieldReadings(const motion::FieldReadings &readings)
-{
-    const QColor windowColour = QApplication::palette(m_inputFields[0]).color(QPalette::Base);
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        if (readings[field] == motion::FieldReading::Number) {
-            setFieldColour(m_inputFields[field], windowColour);
-            describeFieldReading(m_inputFields[field], false);
-        } else if (readings[field] == motion::FieldReading::Malformed) {
-            setFieldColour(m_inputFields[field], kMalformedFieldColour);
-            describeFieldReading(m_inputFields[field], true);
-        }
-    }
-}
-
-void MainWindow::showValueTable(const motion::ValueTableTexts &texts)
-{
-    for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
-        setTextAndFit(m_valueLabels[cell], qs(texts[cell]));
-}
-
-void MainWindow::showMessages()
-{
-    QStringList lines;
-    for (const std::string &line : m_messages.lines())
-        lines << qs(line);
-    m_messageBox->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void MainWindow::showTables(const commands::BlankTables &tables)
-{
-    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
-        m_phaseSwitches[phase]->setChecked(tables.ticks[phase]);
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        // Emptied like a user would, so that Undo brings the text back after
-        // "Alles Löschen".
-        if (tables.fields[field].empty())
-            m_inputFields[field]->clear();
-        else
-            m_inputFields[field]->setText(qs(tables.fields[field]));
-    }
-    showValueTable(tables.valueTable);
-}
-
-// Read, convert, check, compute and fill the value table. An overflow stops
-// the command where it happens and is reported in a box.
-void MainWindow::calculate()
+void MainWindow::runCommand(layout::Command command)
 {
     const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
-    const commands::CalculationResult result =
-        commands::calculate(m_state, m_messages, input.table, m_separators);
-    showFieldReadings(result.readings);
-    if (result.valueTable)
-        showValueTable(*result.valueTable);
-    showMessages();
-    if (result.overflow != commands::Overflow::None)
-        showDialog(this, *layout::findDialog(layout::dialog::kOverflow));
+    render(m_session.run(command, input.table));
 }
 
-void MainWindow::drawDiagrams()
+void MainWindow::render(const commands::WindowUpdate &update)
 {
-    if (const std::optional<diagrams::DrawnDiagrams> drawn =
-            commands::drawDiagrams(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas)) {
-        showDiagram(m_velocityView, diagrams::diagramDescription(drawn->velocity, m_separators));
-        showDiagram(m_accelerationView, diagrams::diagramDescription(drawn->acceleration, m_separators));
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        if (const std::optional<std::string> &text = update.fieldTexts[field]) {
+            // Emptied like a user would, so that Undo brings the text back
+            // after "Alles Löschen".
+            if (text->empty())
+                m_inputFields[field]->clear();
+            else
+                m_inputFields[field]->setText(qs(*text));
+        }
+        if (update.looks[field])
+            showLook(m_inputFields[field], *update.looks[field]);
     }
-    showMessages();
-}
-
-void MainWindow::clearDiagrams()
-{
-    commands::clearDiagrams(m_velocityCanvas, m_accelerationCanvas);
-    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
-    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
-}
-
-// A blank exercise.
-void MainWindow::clearAll()
-{
-    const commands::BlankTables tables =
-        commands::clearAll(m_state, m_messages, m_velocityCanvas, m_accelerationCanvas);
-    showMessages();
-    showDiagram(m_velocityView, diagrams::emptyDiagramDescription());
-    showDiagram(m_accelerationView, diagrams::emptyDiagramDescription());
-    showTables(tables);
-}
-
-// The start units carry over to all five phases; nothing is recomputed.
-void MainWindow::startUnitChanged(int field)
-{
-    const QString unit = m_inputUnitBoxes[field]->currentText();
-    for (const int follower : commands::coupledUnitFields(field))
-        m_inputUnitBoxes[follower]->setEditText(unit);
-}
-
-void MainWindow::displayUnitChanged(int cell)
-{
-    const QString boxText = m_displayUnitBoxes[cell]->currentText();
-    setTextAndFit(m_valueLabels[cell],
-               qs(commands::changeDisplayUnit(m_state, cell, boxText.toStdString(), m_separators)));
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        if (update.unitTexts[field])
+            m_inputUnitBoxes[field]->setEditText(qs(*update.unitTexts[field]));
+    }
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
+        if (update.ticks[phase])
+            m_phaseSwitches[phase]->setChecked(*update.ticks[phase]);
+    }
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        if (update.valueTexts[cell])
+            setTextAndFit(m_valueLabels[cell], qs(*update.valueTexts[cell]));
+    }
+    if (update.messageText)
+        m_messageBox->setPlainText(qs(*update.messageText));
+    for (int which = 0; which < commands::kBitmapCount; ++which) {
+        if (update.bitmapChanged[which])
+            m_bitmapViews[which]->update();
+    }
+    for (int diagram = 0; diagram < commands::kDiagramCount; ++diagram) {
+        if (update.diagramDescriptions[diagram])
+            m_bitmapViews[diagram]->setAccessibleDescription(qs(*update.diagramDescriptions[diagram]));
+    }
+    if (update.backdropShown)
+        m_bitmapViews[static_cast<int>(commands::Bitmap::Backdrop)]->setVisible(*update.backdropShown);
+    if (update.openWindow == layout::name::kInfoWindow)
+        showInfoWindow();
+    if (update.closeWindow == layout::name::kInfoWindow)
+        m_infoWindow->close();
+    else if (update.closeWindow == layout::name::kMainWindow)
+        close();
+    if (update.dialog) {
+        const layout::Dialog &dialog = *layout::findDialog(update.dialog->name);
+        // A help box comes from a popup, not from the window: it stands
+        // centred on the screen and blocks every window.
+        QWidget *parent = dialog.name == layout::dialog::kHelp ? nullptr : this;
+        render(m_session.answer(dialog.name, showDialog(parent, dialog, qs(update.dialog->text))));
+    }
 }

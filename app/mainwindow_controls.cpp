@@ -7,7 +7,6 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
-#include "diagramdescription.h"
 #include "imageview.h"
 #include "layout.h"
 #include "qtext.h"
@@ -40,17 +39,19 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
 {
     const QRect place = placeOf(control, contentTop);
     switch (control.kind) {
-    case layout::Kind::Backdrop:
-        m_backdropView = new ImageView(content);
-        m_backdropView->setGeometry(place);
-        m_backdropView->showCanvas(m_backdropCanvas);
-        return m_backdropView;
+    case layout::Kind::Backdrop: {
+        auto *backdrop = new ImageView(content);
+        backdrop->setGeometry(place);
+        m_bitmapViews[static_cast<int>(commands::Bitmap::Backdrop)] = backdrop;
+        backdrop->showCanvas(m_session.canvas(commands::Bitmap::Backdrop));
+        return backdrop;
+    }
     case layout::Kind::Diagram: {
         // The views show the canvases as they are drawn.
         auto *view = new ImageView(content);
         view->setGeometry(place);
-        (control.index == 0 ? m_velocityView : m_accelerationView) = view;
-        view->showCanvas(control.index == 0 ? m_velocityCanvas : m_accelerationCanvas);
+        m_bitmapViews[control.index] = view;
+        view->showCanvas(m_session.canvas(static_cast<commands::Bitmap>(control.index)));
         return view;
     }
     case layout::Kind::Label:
@@ -110,7 +111,6 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         // Enter and Escape trigger no command.
         button->setAutoDefault(false);
         button->setDefault(false);
-        commandButton(control.command) = button;
         return button;
     }
     case layout::Kind::MessageBox:
@@ -127,22 +127,6 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
     m_messageBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_messageBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return m_messageBox;
-}
-
-QPushButton *&MainWindow::commandButton(layout::Command command)
-{
-    switch (command) {
-    case layout::Command::Calculate:
-        return m_calculateButton;
-    case layout::Command::ClearAll:
-        return m_clearAllButton;
-    case layout::Command::Draw:
-        return m_drawButton;
-    default:
-        break;
-    }
-    // "Diagramme löschen": the table gives the buttons no other command.
-    return m_clearDiagramsButton;
 }
 
 void MainWindow::createControls()
@@ -166,8 +150,6 @@ void MainWindow::createControls()
             tabOrder[control.tabOrder] = widget;
         }
     }
-    for (ImageView *view : {m_velocityView, m_accelerationView})
-        describeDiagram(view, diagrams::emptyDiagramDescription());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

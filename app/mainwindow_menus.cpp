@@ -5,8 +5,6 @@
 
 #include "mainwindow.h"
 
-#include "dialogs.h"
-#include "imageview.h"
 #include "infowindow.h"
 #include "qtext.h"
 #include "windowplacement.h"
@@ -14,7 +12,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 void MainWindow::createMenus()
 {
@@ -48,48 +45,13 @@ void MainWindow::createMenus()
     }
 }
 
-// The menu repeats the buttons through their clicks, so each button's
-// handler runs exactly as for a mouse click.
-void MainWindow::runCommand(layout::Command command)
-{
-    switch (command) {
-    case layout::Command::Calculate:
-    case layout::Command::Draw:
-    case layout::Command::ClearAll:
-    case layout::Command::ClearDiagrams:
-        commandButton(command)->click();
-        break;
-    case layout::Command::Close:
-        close();
-        break;
-    case layout::Command::OpenInfoWindow:
-        openInfoWindow();
-        break;
-    case layout::Command::AskAboutBackdrop:
-        askAboutBackdrop();
-        break;
-    case layout::Command::None:
-    case layout::Command::CloseInfoWindow:
-        break;
-    }
-}
-
 // Shows the info window, centred on the desktop of all screens every time,
 // also when it is open and was dragged aside. A hidden window is placed
 // before it is shown, so that the window manager maps it where it belongs.
-void MainWindow::openInfoWindow()
+void MainWindow::showInfoWindow()
 {
     keepCentred(m_infoWindow.get(), desktopArea);
     m_infoWindow->show();
     m_infoWindow->raise();
     m_infoWindow->activateWindow();
-}
-
-void MainWindow::askAboutBackdrop()
-{
-    const layout::Answer answer = showDialog(this, *layout::findDialog(layout::dialog::kBackdropQuestion));
-    if (answer == layout::Answer::Yes)
-        m_backdropView->hide();
-    else if (answer == layout::Answer::No)
-        m_backdropView->show();
 }

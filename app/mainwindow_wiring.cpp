@@ -5,21 +5,33 @@
 
 #include "mainwindow.h"
 
+#include "infowindow.h"
+#include "qtext.h"
+
 #include <QComboBox>
 #include <QPushButton>
 
 void MainWindow::connectHandlers()
 {
-    connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
-    connect(m_clearAllButton, &QPushButton::clicked, this, &MainWindow::clearAll);
-    connect(m_drawButton, &QPushButton::clicked, this, &MainWindow::drawDiagrams);
-    connect(m_clearDiagramsButton, &QPushButton::clicked, this, &MainWindow::clearDiagrams);
+    for (const layout::Control &control : layout::mainWindow().controls) {
+        if (control.kind == layout::Kind::Button) {
+            connect(findChild<QPushButton *>(qs(control.name)), &QPushButton::clicked, this,
+                    [this, command = control.command] { runCommand(command); });
+        }
+    }
+    connect(m_infoWindow.get(), &InfoWindow::commandChosen, this, &MainWindow::runCommand);
 
     // A unit box changes when the user picks an item or types.
-    for (const int field : {motion::kStartTimeField, motion::kStartDistanceField})
-        connect(m_inputUnitBoxes[field], &QComboBox::editTextChanged, this, [this, field] { startUnitChanged(field); });
+    for (int field = 0; field < motion::kInputFieldCount; ++field) {
+        connect(m_inputUnitBoxes[field], &QComboBox::editTextChanged, this, [this, field](const QString &text) {
+            render(m_session.inputUnitEdited(field, text.toStdString()));
+        });
+    }
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
-        if (QComboBox *box = m_displayUnitBoxes[cell])
-            connect(box, &QComboBox::editTextChanged, this, [this, cell] { displayUnitChanged(cell); });
+        if (QComboBox *box = m_displayUnitBoxes[cell]) {
+            connect(box, &QComboBox::editTextChanged, this, [this, cell](const QString &text) {
+                render(m_session.displayUnitEdited(cell, text.toStdString()));
+            });
+        }
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The WebAssembly core under node, called as the page calls it: "Berechnen"
-// (the controls' state as JSON in, the answer parsed) and "Diagramme" (the
+// (the controls' state handed over control by control, the answer parsed) and "Diagramme" (the
 // command, its answer parsed, and both bitmaps copied out as RGBA); and the
 // size of the module's script and wasm after gzip.
 //
@@ -16,25 +16,24 @@ const zlib = require('zlib');
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'core', 'web'));
 const createTachoplanCore = require(path.join(dir, 'tachoplan-core.js'));
 
+const fieldNames = ['startTimeField', 'endTimeField1', 'endTimeField2', 'endTimeField3', 'endTimeField4',
+                    'endTimeField5', 'startDistanceField', 'endDistanceField1', 'endDistanceField2',
+                    'endDistanceField3', 'endDistanceField4', 'endDistanceField5', 'startSpeedField'];
+const unitBoxNames = fieldNames.map((name) => name.replace('Field', 'UnitBox'));
+const phaseSwitches = [1, 2, 3, 4, 5].map((phase) => 'phaseSwitch' + phase);
+
 // Five ticked phases in mixed units, as a student would type them (the
 // input of bench/calculation_bench.cpp).
-const input = JSON.stringify({
+const input = {
   fields: ['0', '10', '0,02', '30', '40,5', '1E2', '0', '100', '0,3', '450', '500', '500,25', '3,6'],
   units: ['s', 's', 'h', 's', 's', 's', 'm', 'm', 'km', 'm', 'm', 'm', 'km/h'],
-  ticks: [true, true, true, true, true],
-  decimal: ',',
-  group: '.',
-});
-const separators = JSON.stringify({ decimal: ',', group: '.' });
+};
 // Five phases that all draw: up to 20 m/s, steady, down to 10 m/s, to rest,
 // at rest (the motion of bench/diagrams_bench.cpp).
-const drawable = JSON.stringify({
+const drawable = {
   fields: ['0', '10', '20', '30', '40', '50', '0', '100', '300', '450', '500', '500', '0'],
   units: ['s', 's', 's', 's', 's', 's', 'm', 'm', 'm', 'm', 'm', 'm', 'm/s'],
-  ticks: [true, true, true, true, true],
-  decimal: ',',
-  group: '.',
-});
+};
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -57,31 +56,40 @@ function time(calls, run) {
 }
 
 createTachoplanCore().then((core) => {
-  const open = (colour) => core.command('tp_open', colour);
-  const calculate = (json) => core.command('tp_calculate', json);
-  const draw = (json) => core.command('tp_draw', json);
-  const pixels = core.cwrap('tp_pixels', 'number', ['number']);
-  const width = core.cwrap('tp_width', 'number', ['number']);
-  const height = core.cwrap('tp_height', 'number', ['number']);
-  open(0xa0a0a0);
+  // As the page does before "Berechnen": every field, unit box and phase
+  // switch handed over, then the command.
+  const calculate = (table) => {
+    for (let i = 0; i < fieldNames.length; ++i) {
+      core.command('tp_setText', fieldNames[i], table.fields[i]);
+      core.command('tp_setText', unitBoxNames[i], table.units[i]);
+    }
+    for (const name of phaseSwitches) core.command('tp_setChecked', name, 1);
+    return core.command('tp_run', 'calculate');
+  };
+  const draw = () => core.command('tp_run', 'draw');
+  core.command('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0));
+  core.command('tp_open', 0xa0a0a0);
 
   const berechnen = time(20000, () => {
     const answer = calculate(input);
-    if (!answer.valueTable) throw new Error('the exercise did not fill the value table');
+    if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
   });
-  if (!calculate(drawable).valueTable) throw new Error('the motion was not computed');
+  if (!calculate(drawable).texts.accelerationValue5) throw new Error('the motion was not computed');
   // Each bitmap copied once out of the module's memory, as putImageData
   // copies it into the canvas.
-  const canvases = [0, 1].map((which) => new Uint8ClampedArray(width(which) * height(which) * 4));
+  const names = ['velocityDiagram', 'accelerationDiagram'];
+  const canvases = names.map(() => new Uint8ClampedArray(1000 * 230 * 4));
   const diagramme = time(1000, () => {
-    const answer = draw(separators);
-    if (!answer.drawn) throw new Error('nothing drawn');
-    for (const which of [0, 1])
-      canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, pixels(which), canvases[which].length));
+    const answer = draw();
+    if (!answer.bitmaps) throw new Error('nothing drawn');
+    names.forEach((name, which) => {
+      const bitmap = answer.bitmaps[name];
+      canvases[which].set(new Uint8ClampedArray(core.HEAPU8.buffer, bitmap.at, bitmap.width * bitmap.height * 4));
+    });
   });
 
   const command = time(1000, () => {
-    if (!draw(separators).drawn) throw new Error('nothing drawn');
+    if (!draw().bitmaps) throw new Error('nothing drawn');
   });
 
   const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;

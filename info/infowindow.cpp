@@ -57,7 +57,8 @@ InfoWindow::InfoWindow(QWidget *parent)
             button->setGeometry(placeOf(control));
             button->setFont(windowFont(control.font));
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
+            connect(button, &QPushButton::clicked, this,
+                    [this, command = control.command] { emit commandChosen(command); });
             widget = button;
         }
         widget->setObjectName(qs(control.name));

@@ -119,6 +119,19 @@ Writer &Writer::value(int number)
     return *this;
 }
 
+Writer &Writer::value(unsigned long long number)
+{
+    separate();
+    char digits[20];
+    char *first = std::end(digits);
+    do {
+        *--first = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    m_out.append(first, std::end(digits));
+    return *this;
+}
+
 Writer &Writer::null()
 {
     separate();

@@ -30,6 +30,8 @@ public:
     Writer &value(const char *text) { return value(std::string_view(text)); }
     Writer &value(bool on);
     Writer &value(int number);
+    // Large enough for an address in memory.
+    Writer &value(unsigned long long number);
     Writer &null();
 
     // `"name":[...]` of the texts.

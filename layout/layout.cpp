@@ -374,6 +374,8 @@ const char *kindName(Kind kind)
     return "infoText";
 }
 
+} // namespace
+
 const char *commandName(Command command)
 {
     switch (command) {
@@ -399,6 +401,8 @@ const char *commandName(Command command)
     return "closeInfoWindow";
 }
 
+namespace {
+
 const char *iconName(Icon icon)
 {
     switch (icon) {
@@ -411,6 +415,8 @@ const char *iconName(Icon icon)
     }
     return "critical";
 }
+
+} // namespace
 
 const char *answerName(Answer answer)
 {
@@ -426,6 +432,26 @@ const char *answerName(Answer answer)
     }
     return "cancel";
 }
+
+std::optional<Command> commandNamed(std::string_view name)
+{
+    for (int i = static_cast<int>(Command::Calculate); i <= static_cast<int>(Command::CloseInfoWindow); ++i) {
+        if (commandName(static_cast<Command>(i)) == name)
+            return static_cast<Command>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<Answer> answerNamed(std::string_view name)
+{
+    for (const Answer answer : {Answer::Ok, Answer::Yes, Answer::No, Answer::Cancel}) {
+        if (answerName(answer) == name)
+            return answer;
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 void writeFont(json::Writer &json, const Font &font)
 {

@@ -126,6 +126,11 @@ enum class Command {
     CloseInfoWindow,
 };
 
+// A command's name in the JSON table ("calculate", "closeInfoWindow"; the
+// empty name for None), and the command of a name.
+const char *commandName(Command command);
+std::optional<Command> commandNamed(std::string_view name);
+
 struct Rect {
     int x = 0;
     int y = 0;
@@ -235,6 +240,10 @@ const std::vector<Dialog> &dialogs();
 const Dialog *findDialog(std::string_view name);
 // A standard button's German text.
 const char *answerText(Answer answer);
+
+// An answer's name in the JSON table: "ok", "yes", "no", "cancel".
+const char *answerName(Answer answer);
+std::optional<Answer> answerNamed(std::string_view name);
 
 namespace dialog {
 inline constexpr char kHelp[] = "help";

@@ -1,120 +1,260 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's entry to the core: the JSON it reads and the answers it gives,
-// which the page's script takes as they are.
+// The page's entry to the core: worked examples of every command, answered
+// as the page receives them.
 
 #include "coreentry.h"
 
-#include "commands.h"
 #include "diagramframe.h"
 #include "layout.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <regex>
 #include <string>
 
 namespace {
 
-// Phase 1 from rest: 100 m in 10 s; `field1` is the end time's text as JSON.
-std::string phaseOne(const std::string &field1 = "\"10\"", const std::string &separators = R"("decimal":",","group":".")")
+// A bitmap's address differs from run to run.
+std::string withoutAddresses(const char *answer)
 {
-    return R"({"fields":["0",)" + field1 + R"(,"","","","","0","100","","","","","0"],)"
-           R"("units":["s","s","s","s","s","s","m","m","m","m","m","m","m/s"],)"
-           R"("ticks":[true,false,false,false,false],)" + separators + "}";
+    static const std::regex address(R"("at":[0-9]+)");
+    return std::regex_replace(answer, address, R"("at":@)");
 }
 
-const std::string kZeroTable = R"(["0,0000 s","0,0000 m","0,0000 m/s",)"
-                               R"("0,0000 s","0,0000 m","0,0000 m/s","0,0000 m/s²",)"
-                               R"("0,0000 s","0,0000 m","0,0000 m/s","0,0000 m/s²",)"
-                               R"("0,0000 s","0,0000 m","0,0000 m/s","0,0000 m/s²",)"
-                               R"("0,0000 s","0,0000 m","0,0000 m/s","0,0000 m/s²",)"
-                               R"("0,0000 s","0,0000 m","0,0000 m/s","0,0000 m/s²"])";
+// Phase 1 from rest: 100 m in 10 s, units in the base units.
+void typePhaseOne(const char *endTime = "10")
+{
+    const char *units[] = {"startTimeUnitBox",     "endTimeUnitBox1", "endTimeUnitBox2", "endTimeUnitBox3",
+                           "endTimeUnitBox4",      "endTimeUnitBox5", "startDistanceUnitBox",
+                           "endDistanceUnitBox1",  "endDistanceUnitBox2", "endDistanceUnitBox3",
+                           "endDistanceUnitBox4",  "endDistanceUnitBox5", "startSpeedUnitBox"};
+    for (const char *box : units) {
+        const std::string name(box);
+        ASSERT_STREQ(tp_setText(box, name.starts_with("startSpeed") ? "m/s"
+                                     : name.find("Time") != std::string::npos ? "s" : "m"),
+                     "{}");
+    }
+    ASSERT_STREQ(tp_setText("endTimeField1", endTime), "{}");
+    ASSERT_STREQ(tp_setText("endDistanceField1", "100"), "{}");
+    ASSERT_STREQ(tp_setChecked("phaseSwitch1", 1), "{}");
+}
 
-} // namespace
+const std::string kZeroPhases =
+    R"("endTimeValue2":"0,0000 s","endDistanceValue2":"0,0000 m","endSpeedValue2":"0,0000 m/s",)"
+    R"("accelerationValue2":"0,0000 m/s²","endTimeValue3":"0,0000 s","endDistanceValue3":"0,0000 m",)"
+    R"("endSpeedValue3":"0,0000 m/s","accelerationValue3":"0,0000 m/s²","endTimeValue4":"0,0000 s",)"
+    R"("endDistanceValue4":"0,0000 m","endSpeedValue4":"0,0000 m/s","accelerationValue4":"0,0000 m/s²",)"
+    R"("endTimeValue5":"0,0000 s","endDistanceValue5":"0,0000 m","endSpeedValue5":"0,0000 m/s",)"
+    R"("accelerationValue5":"0,0000 m/s²")";
+
+const std::string kBlankTables =
+    R"({"texts":{"startTimeField":"0","endTimeField1":"","endTimeField2":"","endTimeField3":"","endTimeField4":"",)"
+    R"("endTimeField5":"","startDistanceField":"0","endDistanceField1":"","endDistanceField2":"",)"
+    R"("endDistanceField3":"","endDistanceField4":"","endDistanceField5":"","startSpeedField":"0",)"
+    R"("startTimeValue":"0,0000 s","startDistanceValue":"0,0000 m","startSpeedValue":"0,0000 m/s",)"
+    R"("endTimeValue1":"0,0000 s","endDistanceValue1":"0,0000 m","endSpeedValue1":"0,0000 m/s",)"
+    R"("accelerationValue1":"0,0000 m/s²",)" + kZeroPhases + R"(,"messageBox":""},)"
+    R"("checked":{"phaseSwitch1":false,"phaseSwitch2":false,"phaseSwitch3":false,"phaseSwitch4":false,)"
+    R"("phaseSwitch5":false},)"
+    R"("descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":"Das Diagramm ist leer."},)"
+    R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
+    R"("accelerationDiagram":{"width":1000,"height":230,"at":@})";
 
 const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
 const std::string kMalformedLook =
     R"({"malformed":true,"colour":"#ff0000","description":"Eingabe ungültig: die Zahl konnte nicht gelesen werden."})";
 
-TEST(CoreEntry, OpensAndCalculatesAsTheWindow)
+// The session outlives a test; each starts with the German separators.
+class CoreEntry : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_STREQ(tp_setSeparators(',', '.'), "{}"); }
+};
+
+} // namespace
+
+TEST_F(CoreEntry, OpensAndClearsToTheBlankExercise)
 {
-    EXPECT_EQ(tp_open(0xA0A0A0), R"({"fields":["0","","","","","","0","","","","","","0"],)"
-                                 R"("ticks":[false,false,false,false,false],"valueTable":)" + kZeroTable +
-                                     R"(,"messages":[""],"descriptions":{"velocity":"Das Diagramm ist leer.",)"
-                                     R"("acceleration":"Das Diagramm ist leer."}})");
-    EXPECT_EQ(tp_calculate(phaseOne().c_str()),
-              R"({"fieldLooks":[0,0,null,null,null,null,0,0,null,null,null,null,0],"looks":[)" + kNumberLook +
-                  R"(],"valueTable":["0,0000 s","0,0000 m","0,0000 m/s","10,0000 s","100,0000 m","20,0000 m/s",)"
-                  R"("2,0000 m/s²",)" + kZeroTable.substr(kZeroTable.find("\"0,0000 s\"", 40)) +
-                  R"(,"messages":[],"dialog":null})");
+    EXPECT_EQ(withoutAddresses(tp_open(0xA0A0A0)),
+              kBlankTables + R"(,"backdrop":{"width":500,"height":400,"at":@}}})");
+    EXPECT_EQ(tp_answerLength(), static_cast<int>(std::string(tp_open(0xA0A0A0)).size()));
+
+    typePhaseOne();
+    tp_run("calculate");
+    // The fields' looks and the unit boxes stay; the backdrop is not redrawn.
+    EXPECT_EQ(withoutAddresses(tp_run("clearAll")), kBlankTables + "}}");
+    EXPECT_EQ(withoutAddresses(tp_run("clearDiagrams")),
+              R"({"descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":)"
+              R"("Das Diagramm ist leer."},"bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
+              R"("accelerationDiagram":{"width":1000,"height":230,"at":@}}})");
 }
 
-TEST(CoreEntry, ReportsMalformedFieldsMessagesAndOverflow)
+TEST_F(CoreEntry, CalculatesAndDrawsPhaseOne)
 {
     tp_open(0);
-    // A JSON escape reads like the character itself.
-    const std::string malformed = tp_calculate(phaseOne(R"("1\u0030x")").c_str());
-    EXPECT_NE(malformed.find(R"("fieldLooks":[0,1,null,null,null,null,0,0,null,null,null,null,0],"looks":[)"
-                             + kNumberLook + "," + kMalformedLook + "]"),
-              std::string::npos)
-        << malformed;
-    EXPECT_NE(malformed.find(R"("messages":["Es ist keine Zeit während der Phase 1 vergangen.)"), std::string::npos)
-        << malformed;
+    typePhaseOne();
+    EXPECT_EQ(tp_run("calculate"),
+              R"({"texts":{"startTimeValue":"0,0000 s","startDistanceValue":"0,0000 m","startSpeedValue":"0,0000 m/s",)"
+              R"("endTimeValue1":"10,0000 s","endDistanceValue1":"100,0000 m","endSpeedValue1":"20,0000 m/s",)"
+              R"("accelerationValue1":"2,0000 m/s²",)" + kZeroPhases + R"(,"messageBox":""},)"
+              R"("looks":{"startTimeField":)" + kNumberLook + R"(,"endTimeField1":)" + kNumberLook +
+                  R"(,"startDistanceField":)" + kNumberLook + R"(,"endDistanceField1":)" + kNumberLook +
+                  R"(,"startSpeedField":)" + kNumberLook + "}}");
+    EXPECT_EQ(withoutAddresses(tp_run("draw")),
+              R"({"texts":{"messageBox":""},"descriptions":{"velocityDiagram":"Geschwindigkeit über der Zeit. )"
+              R"(Anfang bei 0,0000 s: 0,0000 m/s. Ende von Phase 1 bei 10,0000 s: 20,0000 m/s.",)"
+              R"("accelerationDiagram":"Beschleunigung über der Zeit, in jeder Phase gleichbleibend. )"
+              R"(Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s²."},)"
+              R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
+              R"("accelerationDiagram":{"width":1000,"height":230,"at":@}}})");
 
-    const std::string overflow = tp_calculate(phaseOne(R"("1E-300")").c_str());
-    EXPECT_NE(overflow.find(R"("valueTable":null)"), std::string::npos) << overflow;
-    EXPECT_NE(overflow.find(R"("dialog":"overflow")"), std::string::npos) << overflow;
-
-    EXPECT_EQ(tp_calculate("{\"fields\":[]}"), std::string(R"({"error":"input needs 13 fields, 13 units and 5 ticks"})"));
-    EXPECT_EQ(tp_calculate("{\"fields\":"), std::string(R"({"error":"input is not JSON"})"));
+    // In English the descriptions read the numbers as the table would.
+    tp_setSeparators('.', ',');
+    const std::string english = tp_run("draw");
+    EXPECT_NE(english.find(R"(Ende von Phase 1 bei 10.0000 s: 20.0000 m/s.")"), std::string::npos) << english;
 }
 
-TEST(CoreEntry, DrawsTheCommandsPixelsAndConvertsDisplayUnits)
+TEST_F(CoreEntry, MarksAMalformedFieldAndReportsTheOverflowInItsBox)
 {
-    tp_open(0x123456);
-    tp_calculate(phaseOne(R"("10")", R"("decimal":".","group":",")").c_str());
-    const std::string drawn = tp_draw(R"({"decimal":".","group":","})");
-    EXPECT_NE(drawn.find(R"({"drawn":true,"messages":[],"descriptions":{"velocity":"Geschwindigkeit über der Zeit.)"),
+    tp_open(0);
+    typePhaseOne("1\u20090");
+    const std::string malformed = tp_run("calculate");
+    EXPECT_NE(malformed.find(R"("looks":{"startTimeField":)" + kNumberLook + R"(,"endTimeField1":)" + kMalformedLook
+                             + R"(,"startDistanceField":)"),
               std::string::npos)
-        << drawn;
-    EXPECT_NE(drawn.find("20.0000 m/s"), std::string::npos) << drawn;
+        << malformed;
+    EXPECT_NE(malformed.find(R"("messageBox":"Es ist keine Zeit während der Phase 1 vergangen.)"), std::string::npos)
+        << malformed;
 
-    // The same session straight on the commands.
-    motion::MotionState state{};
-    motion::MessageList messages;
-    diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    diagrams::Canvas backdrop(1, 1);
-    commands::openWindow(state, velocity, acceleration, backdrop, 0);
-    commands::InputTable input;
-    input.fields = {"0", "10", "", "", "", "", "0", "100", "", "", "", "", "0"};
-    input.units = {"s", "s", "s", "s", "s", "s", "m", "m", "m", "m", "m", "m", "m/s"};
-    input.ticks[1] = true;
-    commands::calculate(state, messages, input, motion::kEnglishSeparators);
-    ASSERT_TRUE(commands::drawDiagrams(state, messages, velocity, acceleration));
-    for (const auto &[which, canvas] : {std::pair{0, &velocity}, std::pair{1, &acceleration}}) {
-        ASSERT_EQ(tp_width(which), canvas->width());
-        ASSERT_EQ(tp_height(which), canvas->height());
-        const std::uint8_t *rgba = tp_pixels(which);
-        for (int y = 0; y < canvas->height(); ++y)
-            for (int x = 0; x < canvas->width(); ++x) {
-                const diagrams::Colour colour = canvas->pixel(x, y);
-                const std::uint8_t *at = rgba + 4 * (y * canvas->width() + x);
-                ASSERT_EQ((at[0] << 16 | at[1] << 8 | at[2]), static_cast<int>(colour)) << x << ", " << y;
-                ASSERT_EQ(at[3], 0xFF);
-            }
-    }
-    // The backdrop's lines in the colour tp_open was given.
-    EXPECT_EQ(tp_width(2), 500);
-    const std::uint8_t *line = tp_pixels(2) + 4 * (24 * 500 + 100);
-    EXPECT_EQ((line[0] << 16 | line[1] << 8 | line[2]), 0x123456);
+    // A field that reads again loses its mark.
+    tp_setText("endTimeField1", "10");
+    EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeField1":)" + kNumberLook), std::string::npos);
 
-    // The end distance of phase 1 in kilometres; cell 6, phase 1's
-    // acceleration, has no display unit box.
-    EXPECT_EQ(tp_changeDisplayUnit(4, "km", R"({"decimal":",","group":"."})"),
-              std::string(R"({"cell":4,"text":"0,1000 km"})"));
-    EXPECT_EQ(tp_changeDisplayUnit(6, "min", "{}"), std::string(R"({"error":"no display unit box at this cell"})"));
-    EXPECT_EQ(tp_coupledUnitFields(6), std::string("[7,8,9,10,11]"));
+    // The overflow leaves the value table as it was and opens its box.
+    tp_setText("endTimeField1", "1E-300");
+    const std::string overflow = tp_run("calculate");
+    EXPECT_EQ(overflow.find("Value"), std::string::npos) << overflow;
+    EXPECT_TRUE(overflow.ends_with(R"(},"dialog":{"name":"overflow"}})")) << overflow;
+}
+
+TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
+{
+    tp_open(0);
+    const std::string hint = R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden, da weder )"
+                             R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
+                             R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
+                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n"}})";
+    EXPECT_EQ(tp_run("draw"), hint);
+    EXPECT_EQ(tp_run("draw"), hint);
+}
+
+TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)
+{
+    tp_open(0);
+    EXPECT_STREQ(tp_edited("startTimeUnitBox", "h"),
+                 R"({"texts":{"endTimeUnitBox1":"h","endTimeUnitBox2":"h","endTimeUnitBox3":"h",)"
+                 R"("endTimeUnitBox4":"h","endTimeUnitBox5":"h"}})");
+    EXPECT_STREQ(tp_edited("startDistanceUnitBox", "km"),
+                 R"({"texts":{"endDistanceUnitBox1":"km","endDistanceUnitBox2":"km","endDistanceUnitBox3":"km",)"
+                 R"("endDistanceUnitBox4":"km","endDistanceUnitBox5":"km"}})");
+    EXPECT_STREQ(tp_edited("endTimeUnitBox2", "s"), "{}");
+    EXPECT_STREQ(tp_edited("startSpeedUnitBox", "km/h"), "{}");
+
+    // The followers took over the start units: 100 km in 10 h; the table
+    // writes 100 000 m with an exponent.
+    tp_setText("endTimeField1", "10");
+    tp_setText("endDistanceField1", "100");
+    tp_setChecked("phaseSwitch1", 1);
+    tp_setText("startSpeedUnitBox", "m/s");
+    EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeValue1":"36.000,0000 s","endDistanceValue1":)"
+                                                    R"("1E0005 m")"),
+              std::string::npos);
+    EXPECT_STREQ(tp_edited("endDistanceDisplayBox1", "km"), R"({"texts":{"endDistanceValue1":"100,0000 km"}})");
+    EXPECT_STREQ(tp_edited("endSpeedDisplayBox1", "km/h"), R"({"texts":{"endSpeedValue1":"20,0000 km/h"}})");
+    EXPECT_STREQ(tp_edited("endTimeDisplayBox1", "h"), R"({"texts":{"endTimeValue1":"10,0000 h"}})");
+}
+
+TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
+{
+    tp_open(0);
+    EXPECT_STREQ(tp_chooseHelp("drawHelp"),
+                 R"({"dialog":{"name":"help","text":"Mit diesem Button zeichnen Sie die Diagramme. Beachten Sie, )"
+                 R"(dass vorher mindestens für die erste Phase Werte eingegeben werden mussten und diese über den )"
+                 R"(Button \"Berechnen\" errechnet worden sind."}})");
+    EXPECT_STREQ(tp_chooseHelp("clearHelp"),
+                 R"({"dialog":{"name":"help","text":"Mit diesem Button löschen Sie alle eingegebenen und errechnete )"
+                 R"(Werte. Außerdem werden die Diagramme zurückgesetzt und die Phasen deaktiviert (Zum Aktivieren )"
+                 R"(einer Phase setzen Sie den Haken links von \"Phase ...\")."}})");
+    EXPECT_STREQ(tp_answer("help", "ok"), "{}");
+
+    EXPECT_STREQ(tp_run("askAboutBackdrop"), R"({"dialog":{"name":"backdropQuestion"}})");
+    EXPECT_STREQ(tp_answer("backdropQuestion", "yes"), R"({"shown":{"backdrop":false}})");
+    EXPECT_STREQ(tp_answer("backdropQuestion", "no"), R"({"shown":{"backdrop":true}})");
+    EXPECT_STREQ(tp_answer("backdropQuestion", "cancel"), "{}");
+    EXPECT_STREQ(tp_answer("overflow", "ok"), "{}");
+}
+
+TEST_F(CoreEntry, OpensAndClosesTheWindows)
+{
+    tp_open(0);
+    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow"})");
+    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow"})");
+    EXPECT_STREQ(tp_run("close"), R"({"closeWindow":"mainWindow"})");
+}
+
+TEST_F(CoreEntry, RefusesWhatTheTableDoesNotName)
+{
+    tp_open(0);
+    // Each answer is valid only until the next call: each is copied before
+    // the next one is asked for.
+    for (const auto &[call, expected] : std::initializer_list<std::pair<std::string (*)(), const char *>>{
+             {[] { return std::string(tp_setText("endTimeValue1", "1")); },
+              R"({"error":"no input field or unit box of that name"})"},
+             {[] { return std::string(tp_setText(nullptr, "1")); },
+              R"({"error":"no input field or unit box of that name"})"},
+             {[] { return std::string(tp_setChecked("startTimeField", 1)); },
+              R"({"error":"no phase switch of that name"})"},
+             {[] { return std::string(tp_setSeparators(0, 0)); },
+              R"({"error":"a decimal separator is a character, a group separator a character or 0"})"},
+             {[] { return std::string(tp_run("print")); }, R"({"error":"no command of that name"})"},
+             {[] { return std::string(tp_run("")); }, R"({"error":"no command of that name"})"},
+             {[] { return std::string(tp_edited("startTimeField", "h")); }, R"({"error":"no unit box of that name"})"},
+             {[] { return std::string(tp_edited("accelerationDisplayBox1", "h")); },
+              R"({"error":"no unit box of that name"})"},
+             {[] { return std::string(tp_chooseHelp("helpItem")); }, R"({"error":"no such help popup"})"},
+             {[] { return std::string(tp_answer("backdropQuestion", "maybe")); },
+              R"({"error":"no answer of that name"})"},
+             {[] { return std::string(tp_answer("infoWindow", "ok")); }, R"({"error":"no such dialog"})"},
+         })
+        EXPECT_EQ(call(), expected);
     EXPECT_EQ(tp_layout(), layout::toJson());
+}
+
+TEST_F(CoreEntry, LendsTheBitmapsAsRgbaBytes)
+{
+    const std::string opened = tp_open(0x123456);
+    std::smatch at;
+    ASSERT_TRUE(std::regex_search(opened, at, std::regex(R"("backdrop":\{"width":500,"height":400,"at":([0-9]+)\})")));
+    const auto *backdrop = reinterpret_cast<const std::uint8_t *>(std::stoull(at[1]));
+    // The table's lines in the colour tp_open was given, on the backdrop's
+    // colour.
+    const std::uint8_t *line = backdrop + 4 * (24 * 500 + 100);
+    EXPECT_EQ((std::array{line[0], line[1], line[2], line[3]}), (std::array<std::uint8_t, 4>{0x12, 0x34, 0x56, 0xFF}));
+
+    typePhaseOne();
+    tp_run("calculate");
+    const std::string drawn = tp_run("draw");
+    ASSERT_TRUE(std::regex_search(drawn, at, std::regex(R"("velocityDiagram":\{"width":1000,"height":230,"at":([0-9]+)\})")));
+    const auto *velocity = reinterpret_cast<const std::uint8_t *>(std::stoull(at[1]));
+    const diagrams::Canvas &canvas = coreentry::session().canvas(commands::Bitmap::Velocity);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const diagrams::Colour colour = canvas.pixel(x, y);
+            const std::uint8_t *pixel = velocity + 4 * (y * canvas.width() + x);
+            ASSERT_EQ((pixel[0] << 16 | pixel[1] << 8 | pixel[2]), static_cast<int>(colour)) << x << ", " << y;
+            ASSERT_EQ(pixel[3], 0xFF);
+        }
+    }
 }

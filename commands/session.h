@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// One session of the main window: what the commands work on, and one method
+// per thing the user does. Each answers with everything that changes on the
+// screen, so the Qt window and the page only render the answer and decide
+// nothing a user sees or hears.
+
+#include "commands.h"
+#include "layout.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace commands {
+
+// How an input field looks after it was read.
+struct FieldLook {
+    bool malformed = false;
+    // Nothing for the field colour of the palette.
+    std::optional<layout::Rgb> colour;
+    // The accessible description, empty for none.
+    std::string description;
+};
+
+// The three bitmaps, in the order of the diagrams' indices in the layout
+// table, the backdrop last.
+enum class Bitmap { Velocity, Acceleration, Backdrop };
+inline constexpr int kBitmapCount = 3;
+inline constexpr int kDiagramCount = 2;
+
+// A modal box to open, by its name in the layout table, with the text the
+// command gives where the table has none.
+struct DialogRequest {
+    std::string name;
+    std::string text;
+};
+
+// What changes on the screen after one thing the user did. Every member
+// left empty (std::nullopt, false, an empty name) leaves its control as it
+// is. Arrays are indexed as the core counts: input fields and their unit
+// boxes by motion/inputfields.h, value labels by motion::kValueCells, phase
+// switches by phase (1 to 5, element 0 unused), diagrams by Bitmap.
+struct WindowUpdate {
+    std::array<std::optional<std::string>, motion::kInputFieldCount> fieldTexts;
+    std::array<std::optional<std::string>, motion::kInputFieldCount> unitTexts;
+    motion::PointArray<std::optional<bool>> ticks;
+    std::array<std::optional<FieldLook>, motion::kInputFieldCount> looks;
+    std::array<std::optional<std::string>, motion::kValueLabelCount> valueTexts;
+    // The message box's whole text, its lines joined by a line feed.
+    std::optional<std::string> messageText;
+    std::array<std::optional<std::string>, kDiagramCount> diagramDescriptions;
+    std::array<bool, kBitmapCount> bitmapChanged{};
+    std::optional<bool> backdropShown;
+    std::optional<DialogRequest> dialog;
+    // Windows to show or to close, by their names in the layout table.
+    std::string openWindow;
+    std::string closeWindow;
+    // Set when the call itself was wrong; nothing else is then set.
+    std::string error;
+};
+
+class Session {
+public:
+    explicit Session(const motion::Separators &separators = motion::kGermanSeparators);
+
+    void setSeparators(const motion::Separators &separators) { m_separators = separators; }
+    const motion::Separators &separators() const { return m_separators; }
+
+    // The window as it opens; the tables' lines in `lineColour` (0xRRGGBB).
+    WindowUpdate open(diagrams::Colour lineColour);
+    // A button's or a menu entry's command on the input table as it stands.
+    WindowUpdate run(layout::Command command, const InputTable &input);
+    // The user changed the text of input field `field`'s unit box.
+    WindowUpdate inputUnitEdited(int field, std::string_view text);
+    // The user changed the text of the display unit box of value cell `cell`.
+    WindowUpdate displayUnitEdited(int cell, std::string_view text);
+    // The entry of the help popup named `popup` was chosen.
+    WindowUpdate chooseHelp(std::string_view popup);
+    // The dialog named `dialog` was answered.
+    WindowUpdate answer(std::string_view dialog, layout::Answer answer);
+
+    const motion::MotionState &state() const { return m_state; }
+    const motion::MessageList &messages() const { return m_messages; }
+    const diagrams::Canvas &canvas(Bitmap which) const;
+
+private:
+    WindowUpdate calculate(const InputTable &input);
+    WindowUpdate draw();
+    WindowUpdate clearDiagrams();
+    WindowUpdate clearAll();
+
+    motion::Separators m_separators;
+    motion::MotionState m_state{};
+    motion::MessageList m_messages;
+    diagrams::Canvas m_velocity;
+    diagrams::Canvas m_acceleration;
+    diagrams::Canvas m_backdrop;
+};
+
+// The answer to a call that named no control, command or dialog of the table.
+WindowUpdate wrongCall(std::string why);
+
+} // namespace commands
