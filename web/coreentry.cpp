@@ -33,12 +33,14 @@ public:
     {
         for (const layout::Control &control : layout::mainWindow().controls)
             m_controls.emplace_back(control.name, &control);
-        std::ranges::sort(m_controls);
+        std::sort(m_controls.begin(), m_controls.end());
     }
 
     const layout::Control *find(std::string_view name) const
     {
-        const auto at = std::ranges::lower_bound(m_controls, name, {}, &Entry::first);
+        // The WebAssembly build's library has no ranges algorithms.
+        const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), name,
+                                         [](const Entry &entry, std::string_view key) { return entry.first < key; });
         return at != m_controls.end() && at->first == name ? at->second : nullptr;
     }
 

@@ -7,7 +7,7 @@
 
 import {buildControl} from "./controls.js";
 import {MessageDialog} from "./dialogs.js";
-import {element, setFont, showText, styleColour} from "./dom.js";
+import {setFont, showText, styleColour} from "./dom.js";
 import {InfoWindow} from "./infowindow.js";
 import {MenuBar, buildHelpPopup} from "./menus.js";
 import {Popups} from "./popups.js";
@@ -68,7 +68,7 @@ export class Session {
       () => this.restoreFocus(), this.abort.signal);
     for (const help of this.layout.helpPopups)
       buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen));
-    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.closeInfoWindow());
+    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"));
     this.dialog = new MessageDialog(this.layout.applicationTitle);
     this.wireKeys();
   }
@@ -152,185 +152,115 @@ export class Session {
   }
 
   call(name, ...args) {
-    return this.core.call(name, ...args);
+    const answer = this.core.call(name, ...args);
+    if (answer && answer.error)
+      throw new Error(`${name}: ${answer.error}`);
+    return answer;
   }
 
-  // Wires the buttons and shows the window as the core opens it.
+  // Wires the buttons and unit boxes and shows the window as the core
+  // opens it.
   open() {
-    for (const control of this.layout.mainWindow.controls.concat(this.layout.infoWindow.controls))
+    const controls = this.layout.mainWindow.controls.concat(this.layout.infoWindow.controls);
+    this.inputs = [];
+    for (const control of controls) {
+      const node = this.controls.get(control.name);
       if (control.kind === "button" && control.command)
-        this.controls.get(control.name).addEventListener("click", () => this.run(control.command));
+        node.addEventListener("click", () => this.run(control.command));
+      if (control.kind === "unitBox" || control.kind === "displayUnitBox")
+        node.onEdit = () => this.show(this.call("tp_edited", control.name, node.value));
+      if (control.kind === "field" || control.kind === "unitBox" || control.kind === "phaseSwitch")
+        this.inputs.push(node);
+    }
     this.listen(document, "focusin", (event) => {
       if (this.content.contains(event.target))
         this.lastFocus = event.target;
     });
-    this.indexControls();
-    this.opened(this.call("tp_open", styleColour("--shadow")));
+    this.show(this.call("tp_open", styleColour("--shadow")));
   }
 
-  indexControls() {
-    const byIndex = (kind) => {
-      const list = [];
-      for (const control of this.layout.mainWindow.controls)
-        if (control.kind === kind)
-          list[control.index] = this.controls.get(control.name);
-      return list;
+  // The input table as the user left it goes to the core before a command
+  // reads it; the separators once the page has read them.
+  handOver() {
+    if (!this.separatorsHanded) {
+      const {decimal, group} = separators();
+      this.call("tp_setSeparators", decimal.codePointAt(0), group ? group.codePointAt(0) : 0);
+      this.separatorsHanded = true;
+    }
+    for (const node of this.inputs) {
+      if (node.type === "checkbox")
+        this.call("tp_setChecked", node.id, node.checked ? 1 : 0);
+      else
+        this.call("tp_setText", node.id, node.value);
+    }
+  }
+
+  run(command) {
+    if (!this.core)
+      return;
+    this.handOver();
+    this.show(this.call("tp_run", command));
+  }
+
+  chooseHelp(help) {
+    this.show(this.call("tp_chooseHelp", help.name));
+  }
+
+  async ask(dialog) {
+    const answer = await this.dialog.show(this.dialogs.get(dialog.name), dialog.text);
+    if (this.core)
+      this.show(this.call("tp_answer", dialog.name, answer));
+  }
+
+  // What a command answers, shown control by control.
+  show(answer) {
+    const each = (part, what) => {
+      for (const [name, value] of Object.entries(answer[part] || {}))
+        what(this.controls.get(name), value, name);
     };
-    this.fields = byIndex("field");
-    this.unitBoxes = byIndex("unitBox");
-    this.switches = byIndex("phaseSwitch");
-    this.valueLabels = byIndex("valueLabel");
-    this.displayBoxes = byIndex("displayUnitBox");
-    this.diagrams = byIndex("diagram");
-    this.backdrop = byIndex("backdrop")[0] || this.layout.mainWindow.controls
-      .filter((c) => c.kind === "backdrop").map((c) => this.controls.get(c.name))[0];
-    this.messageBox = this.layout.mainWindow.controls.filter((c) => c.kind === "messageBox")
-      .map((c) => this.controls.get(c.name))[0];
-    this.unitBoxes.forEach((box, field) => {
-      if (field === 0 || field === 6)
-        box.onEdit = () => this.startUnitChanged(field);
+    each("texts", showControlText);
+    each("checked", (node, on) => {
+      node.checked = on;
     });
-    this.displayBoxes.forEach((box, cell) => {
-      box.onEdit = () => this.displayUnitChanged(cell);
+    each("looks", showLook);
+    each("descriptions", (node, text) => {
+      document.getElementById(node.getAttribute("aria-describedby")).textContent = text;
     });
+    each("bitmaps", (canvas, bitmap) => this.paint(canvas, bitmap));
+    each("shown", (node, shown) => {
+      node.hidden = !shown;
+    });
+    if (answer.openWindow)
+      this.openWindow(answer.openWindow);
+    if (answer.closeWindow)
+      this.closeWindow(answer.closeWindow);
+    if (answer.dialog)
+      this.ask(answer.dialog);
   }
 
-  opened(opened) {
-    this.paint(2, this.backdrop);
-    this.showTables(opened);
-    this.showMessages(opened.messages);
-    this.showDiagrams(opened.descriptions);
-  }
-
-  paint(which, canvas) {
-    const width = this.core.number("tp_width", which);
-    const height = this.core.number("tp_height", which);
-    const at = this.core.number("tp_pixels", which);
+  paint(canvas, {width, height, at}) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
     // putImageData copies the pixels before the core runs again.
-    const pixels = new Uint8ClampedArray(this.core.bytes(at, width * height * 4));
+    const bytes = this.core.bytes(at, width * height * 4);
+    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
   }
 
-  showDiagrams(descriptions) {
-    this.diagrams.forEach((canvas, which) => this.paint(which, canvas));
-    if (descriptions) {
-      document.getElementById(this.diagrams[0].id + "Description").textContent = descriptions.velocity;
-      document.getElementById(this.diagrams[1].id + "Description").textContent = descriptions.acceleration;
+  openWindow(name) {
+    if (name === this.layout.infoWindow.name)
+      this.infoWindow.show();
+  }
+
+  closeWindow(name) {
+    if (name === this.layout.mainWindow.name) {
+      this.end();
+    } else if (name === this.layout.infoWindow.name) {
+      if (this.infoWindow.hide())
+        this.restoreFocus();
     }
-  }
-
-  showValueTable(texts) {
-    texts.forEach((text, cell) => showText(this.valueLabels[cell], text));
-  }
-
-  showMessages(lines) {
-    this.messageBox.value = lines.join("\n");
-  }
-
-  showTables(tables) {
-    tables.ticks.forEach((tick, i) => {
-      this.switches[i + 1].checked = tick;
-    });
-    tables.fields.forEach((text, i) => {
-      this.fields[i].value = text;
-    });
-    this.showValueTable(tables.valueTable);
-  }
-
-  showFieldLooks(fieldLooks, looks) {
-    fieldLooks.forEach((index, i) => {
-      if (index === null)
-        return;
-      const look = looks[index];
-      const field = this.fields[i];
-      field.style.backgroundColor = look.colour || "";
-      field.setAttribute("aria-invalid", String(look.malformed));
-      if (look.description)
-        field.setAttribute("aria-description", look.description);
-      else
-        field.removeAttribute("aria-description");
-    });
-  }
-
-  run(command) {
-    switch (command) {
-    case "calculate":
-      return this.calculate();
-    case "draw": {
-      const result = this.call("tp_draw", JSON.stringify(separators()));
-      if (result.drawn)
-        this.showDiagrams(result.descriptions);
-      return this.showMessages(result.messages);
-    }
-    case "clearAll": {
-      const tables = this.call("tp_clearAll");
-      this.showMessages(tables.messages);
-      this.showDiagrams(tables.descriptions);
-      return this.showTables(tables);
-    }
-    case "clearDiagrams":
-      return this.showDiagrams(this.call("tp_clearDiagrams").descriptions);
-    case "close":
-      return this.end();
-    case "openInfoWindow":
-      return this.infoWindow.show();
-    case "closeInfoWindow":
-      return this.closeInfoWindow();
-    case "askAboutBackdrop":
-      return this.askAboutBackdrop();
-    default:
-      return undefined;
-    }
-  }
-
-  calculate() {
-    const input = {
-      fields: this.fields.map((field) => field.value),
-      units: this.unitBoxes.map((box) => box.value),
-      ticks: this.switches.slice(1).map((box) => box.checked),
-      decimal: separators().decimal,
-      group: separators().group,
-    };
-    const result = this.call("tp_calculate", JSON.stringify(input));
-    this.showFieldLooks(result.fieldLooks, result.looks);
-    if (result.valueTable)
-      this.showValueTable(result.valueTable);
-    this.showMessages(result.messages);
-    if (result.dialog)
-      this.dialog.show(this.dialogs.get(result.dialog));
-  }
-
-  chooseHelp(help) {
-    this.dialog.show(this.dialogs.get("help"), help.text);
-  }
-
-  closeInfoWindow() {
-    if (this.infoWindow.hide())
-      this.restoreFocus();
-  }
-
-  startUnitChanged(field) {
-    const text = this.unitBoxes[field].value;
-    for (const follower of this.call("tp_coupledUnitFields", field))
-      this.unitBoxes[follower].value = text;
-  }
-
-  displayUnitChanged(cell) {
-    const box = this.displayBoxes[cell];
-    const result = this.call("tp_changeDisplayUnit", cell, box.value, JSON.stringify(separators()));
-    showText(this.valueLabels[result.cell], result.text);
-  }
-
-  async askAboutBackdrop() {
-    const answer = await this.dialog.show(this.dialogs.get("backdropQuestion"));
-    if (answer === "yes")
-      this.backdrop.hidden = true;
-    else if (answer === "no")
-      this.backdrop.hidden = false;
   }
 
   discard() {
@@ -344,4 +274,22 @@ export class Session {
       .forEach((node) => node.remove());
     this.core = null;
   }
+}
+
+// A field's or box's text, the message box's text, or a value label's text
+// and accessible name.
+function showControlText(node, text) {
+  if (node.localName === "input" || node.localName === "textarea")
+    node.value = text;
+  else
+    showText(node, text);
+}
+
+function showLook(field, look) {
+  field.style.backgroundColor = look.colour || "";
+  field.setAttribute("aria-invalid", String(look.malformed));
+  if (look.description)
+    field.setAttribute("aria-description", look.description);
+  else
+    field.removeAttribute("aria-description");
 }
