@@ -1,13 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Tachoplan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The page on a touch screen, in Chromium with its touch emulation: a tap
-acts on the tapped control only, also where a list lies over other
-controls; the exercises and seeded sessions played by finger give what the
-desktop shows; a held finger opens the help popups; a swipe scrolls a
-window larger than the screen.
+"""The page on a touch screen: a tap acts on the tapped control only, also
+where a list lies over other controls; a held finger opens the help popups;
+a swipe scrolls a window larger than the screen; the exercises, and in
+Chromium the seeded sessions, played by finger give what the desktop shows.
+Chromium takes its touches through its touch emulation, Firefox as W3C
+touch pointer actions, which scroll nothing there, so the swipe is
+Chromium's alone. (WebKitWebDriver turns touch actions into mouse events,
+so WebKit is left out.)
 
-    touch_test.py SESSIONS_PROGRAM [COUNT]"""
+    touch_test.py ENGINE SESSIONS_PROGRAM [COUNT]   ENGINE: chromium or firefox"""
 
 import subprocess
 import sys
@@ -131,10 +134,10 @@ def check_help_by_finger(b, p, checks):
             checks.equal(b.call(STATE), before, f"{what}: the window after the help")
 
 
-def check_swipe(site, checks):
+def check_swipe(engine, site, checks):
     """On a screen smaller than the window a finger drawn upwards scrolls
     the window by about the way it went, and clicks nothing."""
-    with browsers.Chromium(width=700, height=420) as b:
+    with browsers.ENGINES[engine](width=700, height=420) as b:
         b.touch_screen()
         p = page.Page(b, site.url("index.html"))
         p.open()
@@ -208,11 +211,12 @@ def canvas_hash(b, element_id):
 
 
 def main():
-    program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    checks = page.Checks("touch in chromium")
+    engine, program = sys.argv[1], sys.argv[2]
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    every = engine == "chromium"
+    checks = page.Checks(f"touch in {engine}")
     with browsers.SiteServer(page.SITE) as site:
-        with browsers.Chromium(width=WIDTH, height=HEIGHT) as b:
+        with browsers.ENGINES[engine](width=WIDTH, height=HEIGHT) as b:
             b.touch_screen()
             p = page.Page(b, site.url("index.html"))
             with checks.step("lists over controls"):
@@ -220,14 +224,17 @@ def main():
             with checks.step("help by finger"):
                 check_help_by_finger(b, p, checks)
             exercise = page_test.Exercise(p, checks, 1, screenshots=False)
-            for name, steps in examples.EXAMPLES:
+            for name, steps in examples.EXAMPLES if every else examples.EXAMPLES[:examples.IN_EVERY_ENGINE]:
                 with checks.step(f"{name} by finger"):
                     exercise.run(name + " (by finger)", steps)
-            for number in range(count):
+            for number in range(count if every else 0):
                 with checks.step(f"session {number} by finger"):
                     play_session(p, checks, number, program)
-        with checks.step("swipe"):
-            check_swipe(site, checks)
+        # Firefox's touch actions reach the page as events but scroll
+        # nothing, as no script's events would.
+        if every:
+            with checks.step("swipe"):
+                check_swipe(engine, site, checks)
     return checks.report()
 
 
