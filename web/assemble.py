@@ -26,13 +26,12 @@ WEB = ROOT / "web"
 # The core's sources, whose texts the page may show.
 CORE_SOURCE_DIRS = [ROOT / "motion", ROOT / "diagrams", ROOT / "commands"]
 
-# The licences the page names, with the file each text comes from.
+# The licences the page carries, in the order of their titles in the layout
+# table, with the file each text comes from.
 LICENCES = [
-    ("GPL-3.0-or-later.txt", "Tachoplan: GNU General Public License 3", ROOT / "LICENSES/GPL-3.0-or-later.txt"),
-    ("LGPL-3.0.txt", "GMP und MPFR: GNU Lesser General Public License 3", pathlib.Path("/usr/share/common-licenses/LGPL-3")),
-    ("LiberationSans-OFL-1.1.txt",
-     "Schrift Tachoplan Sans, geänderte Fassung (Auszug, umbenannt) von Liberation Sans: SIL Open Font License 1.1",
-     pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
+    ("GPL-3.0-or-later.txt", ROOT / "LICENSES/GPL-3.0-or-later.txt"),
+    ("LGPL-3.0.txt", pathlib.Path("/usr/share/common-licenses/LGPL-3")),
+    ("LiberationSans-OFL-1.1.txt", pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
 ]
 
 ESBUILD = "/usr/bin/esbuild"
@@ -59,7 +58,7 @@ def inputs(core_dir):
     files += [core_dir / "tachoplan-core.js", core_dir / "tachoplan-core.wasm"]
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
-    files += [path for _, _, path in LICENCES]
+    files += [path for _, path in LICENCES]
     files += [ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
               ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png"]
     return files
@@ -112,7 +111,6 @@ def check_texts(table, held):
     sources = [("the layout table", "".join(json_strings(table)))]
     sources += [(str(path.relative_to(ROOT)), "".join(string_literals(path.read_text()))) for path in core_sources()]
     sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in [WEB / "index.html", *script_sources()]]
-    sources.append(("the licences' titles", "".join(title for _, title, _ in LICENCES)))
     missing = {}
     for where, text in sources:
         for char in text:
@@ -174,6 +172,31 @@ def layout_block(table):
     return f'<script type="application/json" id="layoutTable">{table}</script>'
 
 
+def licence_note(texts, items):
+    """The note under the window and its box: the table's texts, and the
+    licences as `items` (links on the site, the texts in the one file)."""
+    def paragraph(text):
+        # `web/` shows as code.
+        parts = html.escape(text).split("`")
+        return "<p>" + "".join(f"<code>{part}</code>" if i % 2 else part for i, part in enumerate(parts)) + "</p>"
+    caption = html.escape(texts["caption"])
+    return "\n".join([
+        f'<div id="licenceNote">\n<button id="licenceButton" type="button">{caption}</button>\n</div>',
+        '<dialog id="licenceDialog" aria-labelledby="licenceCaption">',
+        f'<div class="titleBar"><span id="licenceCaption">{caption}</span></div>',
+        '<div class="licenceBody">', *map(paragraph, texts["paragraphs"]), items, "</div>",
+        f'<div class="buttons"><button id="licenceClose" type="button">{html.escape(texts["close"])}</button></div>',
+        "</dialog>"])
+
+
+def licences(table):
+    """The licences as (file name, title, path)."""
+    titles = table["licences"]["titles"]
+    if len(titles) != len(LICENCES):
+        sys.exit(f"the layout table names {len(titles)} licences, the page carries {len(LICENCES)}")
+    return [(name, title, path) for (name, path), title in zip(LICENCES, titles)]
+
+
 def fill(template, **parts):
     for key, value in parts.items():
         template = template.replace("{{" + key + "}}", value)
@@ -223,7 +246,7 @@ def build(core_dir, out):
     }
     files.update(font_files)
     licence_links = []
-    for file_name, title, path in LICENCES:
+    for file_name, title, path in licences(table):
         files["licences/" + file_name] = path.read_bytes()
         licence_links.append(f'<li><a href="licences/{file_name}">{html.escape(title)}</a></li>')
     head = "\n".join([
@@ -238,8 +261,9 @@ def build(core_dir, out):
     layout = layout_block(table)
     scripts = (layout + '\n<script src="tachoplan-core.js" defer></script>\n'
                '<script src="tachoplan.js" defer></script>')
-    index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts,
-                 LICENCES="<ul>" + "".join(licence_links) + "</ul>")
+    title = html.escape(table["applicationTitle"])
+    index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts, TITLE=title,
+                 LICENCES=licence_note(table["licences"], "<ul>" + "".join(licence_links) + "</ul>"))
     files["index.html"] = index.encode()
 
     cached = ["./"] + sorted(name for name in files if not name.startswith("licences/")) \
@@ -263,12 +287,12 @@ def build(core_dir, out):
            + "; font-src data:; base-uri 'none'; form-action 'none'")
     licence_texts = "".join(
         f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(path.read_text())}</pre></details>"
-        for _, title, path in LICENCES)
+        for _, title, path in licences(table))
     single = fill(
         template, CSP=csp, HEAD=f"<style>{single_css}</style>",
         SCRIPTS=(f'{layout}\n<script type="application/wasm;base64" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
                  f"<script>{core_inline}</script>\n<script>{page_inline}</script>"),
-        LICENCES=licence_texts)
+        TITLE=title, LICENCES=licence_note(table["licences"], licence_texts))
     (out / "tachoplan.html").write_text(single)
 
 

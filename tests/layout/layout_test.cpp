@@ -337,4 +337,10 @@ TEST(LayoutJson, CarriesTheWholeTable)
     // What a page shows once the program has ended, with its way back.
     EXPECT_EQ(json["ended"]["text"].string, windowtext::kEnded);
     EXPECT_EQ(json["ended"]["restart"].string, windowtext::kStartAgain);
+    // The page's note on its licences, one title for each licence it carries.
+    EXPECT_EQ(json["licences"]["caption"].string, "Lizenzen und Quelltext");
+    EXPECT_EQ(json["licences"]["close"].string, "OK");
+    EXPECT_EQ(json["licences"]["paragraphs"].array.size(), 2u);
+    ASSERT_EQ(json["licences"]["titles"].array.size(), 3u);
+    EXPECT_EQ(json["licences"]["titles"].array[1].string, "GMP und MPFR: GNU Lesser General Public License 3");
 }

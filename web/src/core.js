@@ -6,7 +6,7 @@
 
 // The core's code, compiled once per visit: from the data block of the
 // one-file page, else from the site's file. Starting again after
-// "Schließen" reuses it.
+// the program was closed reuses it.
 let compiled = null;
 
 function compiledFromBlock(block) {

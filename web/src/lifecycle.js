@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A session's start and its end. "Schließen" ends the program as far as a
-// page can: everything of the session goes, and a note says so and offers
-// to start again.
+// A session's start and its end. Closing the window ends the program as
+// far as a page can: everything of the session goes, and a note says so and
+// offers to start again.
 
 import {loadRestOfFont, registerServiceWorker} from "./assets.js";
 import {loadCore} from "./core.js";

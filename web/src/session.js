@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A session: one run of the program, from the start to "Schließen". It
+// A session: one run of the program, from its start until it is closed. It
 // builds the window from the layout table, hands the core what the user
 // did and shows what the core answers.
 
@@ -31,7 +31,8 @@ export class Session {
     this.core = core;
     this.layout = layout;
     this.end = end;
-    this.controls = new Map();     // name → element that takes the input
+    // By name: the element that takes the input, or the element itself.
+    this.controls = new Map();
     this.abort = new AbortController();
     this.popups = new Popups(() => this.restoreFocus(), (node) => this.menuBar.contains(node));
     this.dialogs = new Map(layout.dialogs.map((dialog) => [dialog.name, dialog]));
