@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Appended to the module's script: how the page calls a command of the core.
-// Numbers go in as they are, texts as UTF-8 in memory the module lends; the
+// Appended to the module's script: how its tests under node and in a browser
+// call a command of the core, as the page's own core.js does. Numbers go in
+// as they are, texts as UTF-8 in memory the module lends; the
 // answer comes back as the object its JSON text stands for. The browser's
 // TextEncoder and TextDecoder do the UTF-8, and the module tells the
 // answer's length, so no byte passes through a loop of this script.

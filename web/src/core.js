@@ -36,9 +36,9 @@ export function compileCore() {
 }
 
 // A fresh instance of the core: call(name, ...args) runs an export with
-// numbers as they are and texts as UTF-8 and returns its parsed answer, or
-// undefined where the export answers nothing; bytes(at, length) views the
-// module's memory until the next call.
+// numbers as they are and texts as UTF-8 in memory the module lends, and
+// returns the object its JSON answer stands for; bytes(at, length) views
+// the module's memory until the next call.
 export async function loadCore() {
   const module = await compileCore();
   const instance = await createTachoplanCore({
@@ -50,8 +50,39 @@ export async function loadCore() {
     printErr() {},
   });
   return {
-    call: (name, ...args) => instance.command(name, ...args),
+    call: (name, ...args) => call(instance, name, args),
     bytes: (at, length) => instance.HEAPU8.subarray(at, at + length),
-    number: (name, ...args) => instance.ccall(name, "number", args.map(() => "number"), args),
   };
+}
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The browser's TextEncoder and TextDecoder do the UTF-8, and the module
+// tells the answer's length, so no byte passes through a loop of this
+// script.
+function call(instance, name, args) {
+  const texts = [];
+  try {
+    const values = args.map((arg) => {
+      if (typeof arg === "number")
+        return arg;
+      // A UTF-16 unit takes at most three bytes; one more ends the text.
+      const room = arg.length * 3 + 1;
+      const at = instance._malloc(room);
+      if (!at)
+        throw new RangeError(`no memory for a text of ${arg.length} characters`);
+      texts.push(at);
+      const written = encoder.encodeInto(arg, instance.HEAPU8.subarray(at, at + room - 1)).written;
+      instance.HEAPU8[at + written] = 0;
+      return at;
+    });
+    const answer = instance["_" + name](...values);
+    if (answer === undefined)
+      return undefined;
+    // The call may have grown the memory, which replaces HEAPU8.
+    return JSON.parse(decoder.decode(instance.HEAPU8.subarray(answer, answer + instance._tp_answerLength())));
+  } finally {
+    texts.forEach((at) => instance._free(at));
+  }
 }
