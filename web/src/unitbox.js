@@ -127,7 +127,8 @@ class UnitList {
   key(event) {
     const open = this.popups.isOpen(this.list);
     const vertical = event.key === "ArrowDown" || event.key === "ArrowUp";
-    if ((event.altKey && vertical) || event.key === "F4") {
+    // F4 alone opens the list; Alt+F4 is the window's.
+    if ((event.altKey && vertical) || (event.key === "F4" && !event.altKey && !event.ctrlKey)) {
       event.preventDefault();
       this.toggle();
     } else if (vertical) {

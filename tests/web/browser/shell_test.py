@@ -15,6 +15,7 @@ import page
 
 F10 = "\ue03a"
 F4 = "\ue034"
+ALT = "\ue00a"
 
 
 def visible(b, element_id):
@@ -352,6 +353,16 @@ def check_close(p, checks):
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
         checks.same_window(p.shown(), desktop.open(shadow), "the window after starting again")
+    # Alt+F4, the shortcut of "Schließen", also from a unit box, where F4
+    # alone opens the list.
+    box = p.unit_boxes[examples.START_TIME]
+    p.b.call("document.getElementById(arguments[0]).focus()", box)
+    p.b.keys(F4)
+    checks.true(browsers.eventually(lambda: visible(p.b, box + "List")), "F4 did not open the unit list")
+    p.b.keys(browsers.ESCAPE)
+    p.b.key_chord(ALT, F4)
+    checks.true(browsers.eventually(lambda: p.b.call("return document.documentElement.dataset.ended === '1'")),
+                "Alt+F4 did not end the page")
 
 
 def main():
