@@ -27,7 +27,10 @@ WIDTH, HEIGHT = 1280, 1200
 # that a stray click would change.
 RECORD_CLICKS = """
 if (!window.clickTargets)
-    window.addEventListener('click', (e) => window.clickTargets.push(e.target.id || e.target.className), true);
+    window.addEventListener('click', (e) => {
+        const named = e.target.closest('[id]');
+        window.clickTargets.push(named ? named.id : e.target.className);
+    }, true);
 window.clickTargets = [];"""
 STATE = """
 const shown = (id) => { const e = document.getElementById(id); return e && !e.hidden; };
@@ -89,13 +92,11 @@ def check_lists(b, p, checks):
                 b.keys(browsers.ESCAPE)
                 continue
             covered[(box["name"], index)] = under
-            b.call(RECORD_CLICKS)
-            b.click(option)
-            b.settle()
+            reached = tapped(b, option)
             after = b.call(STATE)
             checks.equal(b.call("return document.getElementById(arguments[0]).value", box["name"]), unit,
                          f"{what}: the box's text")
-            checks.equal(b.call("return window.clickTargets"), [option], f"{what}: what the clicks reached")
+            checks.equal(reached, [option], f"{what}: what the clicks reached")
             changed = {key: after[key] for key in after if after[key] != before[key]}
             if box["kind"] == "displayUnitBox":
                 # Its own value label may show the value in the new unit.
@@ -105,6 +106,43 @@ def check_lists(b, p, checks):
             checks.equal(changed, {}, f"{what}: the window beneath")
     for name, index, control in COVERING:
         checks.equal(covered.get((name, index)), control, f"the list of {name}, entry {index}, lies over")
+
+
+def tapped(b, element_id):
+    """Taps the element; answers the names of what the tap's clicks reached."""
+    b.call(RECORD_CLICKS)
+    b.click(element_id)
+    b.settle()
+    return b.call("return window.clickTargets")
+
+
+def check_menus_by_finger(b, p, checks):
+    """Menus, their entries, a plain entry of the menu bar, the info
+    window's button, a dialog's buttons and a phase switch, each tapped:
+    the tap reaches what it tapped and nothing beneath."""
+    layout = page.layout()
+    p.open()
+    p.type_field(examples.START_TIME, "x")
+    before = b.call(STATE)
+    tapped(b, "fileMenu")
+    checks.equal(b.call(STATE)["popups"], ["fileMenuList"], "a tap on Datei: the menu stays open")
+    checks.equal(tapped(b, "clearDiagramsAction"), ["clearDiagramsAction"], "a tapped menu entry: its clicks")
+    checks.equal(b.call(STATE), before, "a tapped menu entry: the window beneath")
+    tapped(b, "infoMenu")
+    checks.equal(tapped(b, "openInfoWindowAction"), ["openInfoWindowAction"], "Infofenster öffnen: its clicks")
+    checks.true(b.call(STATE)["infoWindow"], "a tap on Infofenster öffnen: no info window")
+    close = next(c["name"] for c in layout["infoWindow"]["controls"] if c["kind"] == "button")
+    checks.equal(tapped(b, close), [close], "the info window's button: its clicks")
+    checks.equal(b.call(STATE), before, "the info window closed by a tap: the window")
+    checks.equal(tapped(b, "backdropAction"), ["backdropAction"], "Hintergrundfarbe: its clicks")
+    checks.true(b.call(STATE)["dialog"], "a tap on Hintergrundfarbe: no question")
+    checks.equal(tapped(b, "messageDialogButton-yes"), ["messageDialogButton-yes"], "Ja: its clicks")
+    backdrop = page.controls("backdrop")[0]["name"]
+    checks.equal(b.call("return [document.getElementById('messageDialog').open, "
+                        "document.getElementById(arguments[0]).hidden]", backdrop), [False, True],
+                 "the question answered Ja by a tap: the box and the backdrop")
+    tapped(b, page.by_index("phaseSwitch")[1])
+    checks.equal(b.call(STATE)["ticks"][0], True, "a tapped phase switch: ticked once")
 
 
 def check_help_by_finger(b, p, checks):
@@ -223,6 +261,8 @@ def main():
                 check_lists(b, p, checks)
             with checks.step("help by finger"):
                 check_help_by_finger(b, p, checks)
+            with checks.step("menus and boxes by finger"):
+                check_menus_by_finger(b, p, checks)
             exercise = page_test.Exercise(p, checks, 1, screenshots=False)
             for name, steps in examples.EXAMPLES if every else examples.EXAMPLES[:examples.IN_EVERY_ENGINE]:
                 with checks.step(f"{name} by finger"):
