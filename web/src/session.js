@@ -169,7 +169,7 @@ export class Session {
       if (control.kind === "button" && control.command)
         node.addEventListener("click", () => this.run(control.command));
       if (control.kind === "unitBox" || control.kind === "displayUnitBox")
-        node.onEdit = () => this.show(this.call("tp_edited", control.name, node.value));
+        node.onEdit = () => this.edited(control.name, node.value);
       if (control.kind === "field" || control.kind === "unitBox" || control.kind === "phaseSwitch")
         this.inputs.push(node);
     }
@@ -180,14 +180,20 @@ export class Session {
     this.show(this.call("tp_open", styleColour("--shadow")));
   }
 
-  // The input table as the user left it goes to the core before a command
-  // reads it; the separators once the page has read them.
-  handOver() {
+  // The separators go to the core before the first command that writes a
+  // number.
+  handOverSeparators() {
     if (!this.separatorsHanded) {
       const {decimal, group} = separators();
       this.call("tp_setSeparators", decimal.codePointAt(0), group ? group.codePointAt(0) : 0);
       this.separatorsHanded = true;
     }
+  }
+
+  // The input table as the user left it goes to the core before a command
+  // reads it.
+  handOver() {
+    this.handOverSeparators();
     for (const node of this.inputs) {
       if (node.type === "checkbox")
         this.call("tp_setChecked", node.id, node.checked ? 1 : 0);
@@ -201,6 +207,11 @@ export class Session {
       return;
     this.handOver();
     this.show(this.call("tp_run", command));
+  }
+
+  edited(name, text) {
+    this.handOverSeparators();
+    this.show(this.call("tp_edited", name, text));
   }
 
   chooseHelp(help) {
