@@ -77,7 +77,7 @@ private:
     // The value table in the order of motion::kValueCells; an acceleration
     // has no display unit box.
     std::array<QLabel *, motion::kValueLabelCount> m_valueLabels{};
-    std::array<QComboBox *, motion::kValueLabelCount> m_displayUnitBoxes{};
+    std::array<QComboBox *, motion::kValueLabelCount> m_displayBoxes{};
     QPlainTextEdit *m_messageBox = nullptr;
     // By commands::Bitmap.
     std::array<ImageView *, commands::kBitmapCount> m_bitmapViews{};

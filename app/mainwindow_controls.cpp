@@ -83,14 +83,14 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         return field;
     }
     case layout::Kind::UnitBox:
-    case layout::Kind::DisplayUnitBox: {
+    case layout::Kind::DisplayBox: {
         const motion::UnitNames units = motion::unitNames(*control.units);
         auto *box = new UnitBox({qs(units.base), qs(units.alternative)}, content);
         box->setGeometry(place);
         if (control.kind == layout::Kind::UnitBox)
             m_inputUnitBoxes[control.index] = box;
         else
-            m_displayUnitBoxes[control.index] = box;
+            m_displayBoxes[control.index] = box;
         return box;
     }
     case layout::Kind::PhaseSwitch: {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The menu bar of the main window and its commands.
+// The menu bar of the main window, and where the info window opens.
 
 #include "mainwindow.h"
 

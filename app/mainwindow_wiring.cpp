@@ -28,7 +28,7 @@ void MainWindow::connectHandlers()
         });
     }
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
-        if (QComboBox *box = m_displayUnitBoxes[cell]) {
+        if (QComboBox *box = m_displayBoxes[cell]) {
             connect(box, &QComboBox::editTextChanged, this, [this, cell](const QString &text) {
                 render(m_session.displayUnitEdited(cell, text.toStdString()));
             });

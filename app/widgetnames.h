@@ -22,6 +22,6 @@ inline QString phaseSwitch(int phase) { return qs(layout::phaseSwitchName(phase)
 
 // Value table, by index into motion::kValueCells.
 inline QString valueLabel(int cell) { return qs(layout::valueLabelName(cell)); }
-inline QString displayUnitBox(int cell) { return qs(layout::displayUnitBoxName(cell)); }
+inline QString displayBox(int cell) { return qs(layout::displayBoxName(cell)); }
 
 } // namespace widgetname

@@ -18,11 +18,12 @@ void diagramme(benchmark::State &run)
     state.speed = {0, 20, 20, 10, 0, 0};
     state.acceleration = {0, 2, 0, -1, -1, 0};
     state.phaseReady = {false, true, true, true, true, true};
+    diagrams::Scales scales{};
     motion::MessageList messages;
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     for (auto _ : run) {
-        if (!commands::drawDiagrams(state, messages, velocity, acceleration))
+        if (!commands::drawDiagrams(state, scales, messages, velocity, acceleration))
             run.SkipWithError("the diagrams were not drawn");
         benchmark::DoNotOptimize(velocity.bits());
         benchmark::DoNotOptimize(acceleration.bits());

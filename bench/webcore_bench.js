@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The WebAssembly core under node, called as the page calls it: "Berechnen"
-// (the controls' state handed over control by control, the answer parsed) and "Diagramme" (the
+// (the one field typed since the last click handed over, the command run
+// and its answer parsed; and with every control handed over first) and "Diagramme" (the
 // command, its answer parsed, and both bitmaps copied out as RGBA); and the
 // size of the module's script and wasm after gzip.
 //
@@ -56,8 +57,7 @@ function time(calls, run) {
 }
 
 createTachoplanCore().then((core) => {
-  // As the page does before "Berechnen": every field, unit box and phase
-  // switch handed over, then the command.
+  // Every field, unit box and phase switch handed over, then the command.
   const calculate = (table) => {
     for (let i = 0; i < fieldNames.length; ++i) {
       core.command('tp_setText', fieldNames[i], table.fields[i]);
@@ -70,8 +70,18 @@ createTachoplanCore().then((core) => {
   core.command('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0));
   core.command('tp_open', 0xa0a0a0);
 
-  const berechnen = time(20000, () => {
+  const whole = time(20000, () => {
     const answer = calculate(input);
+    if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
+  });
+  // A click as the page makes it: the controls were handed over as they
+  // changed, so the click hands over the one field typed since (the start
+  // speed, alternating so every label changes) and runs the command.
+  let speed = 0;
+  const berechnen = time(20000, () => {
+    speed = 1 - speed;
+    core.command('tp_setText', 'startSpeedField', speed ? '3,6' : '7,2');
+    const answer = core.command('tp_run', 'calculate');
     if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
   });
   if (!calculate(drawable).texts.accelerationValue5) throw new Error('the motion was not computed');
@@ -95,7 +105,8 @@ createTachoplanCore().then((core) => {
   const gzip = (file) => zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
   const script = gzip('tachoplan-core.js');
   const wasm = gzip('tachoplan-core.wasm');
-  console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs)`);
+  console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs), ` +
+              `with the whole input table handed over first ${whole.toFixed(1)} µs`);
   console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms); ` +
               `the command and its answer alone ${(command / 1000).toFixed(3)} ms`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +

@@ -47,24 +47,25 @@ bool mayDrawDiagrams(const motion::MotionState &state, motion::MessageList &mess
         return true;
     bool hintShown = false;
     for (int line = 1; line <= messages.messageCount(); ++line) {
-        if (messages.line(line) == text::kNothingComputed2)
+        if (messages.line(line) == text::kNothingComputed[1])
             hintShown = true;
     }
     if (!hintShown) {
-        messages.add(text::kNothingComputed1);
-        messages.add(text::kNothingComputed2);
+        messages.add(text::kNothingComputed[0]);
+        messages.add(text::kNothingComputed[1]);
     }
     return false;
 }
 
 } // namespace
 
-std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
-                                                    diagrams::Canvas &velocity, diagrams::Canvas &acceleration)
+std::optional<diagrams::DrawnDiagrams> drawDiagrams(const motion::MotionState &state, diagrams::Scales &scales,
+                                                    motion::MessageList &messages, diagrams::Canvas &velocity,
+                                                    diagrams::Canvas &acceleration)
 {
     if (!mayDrawDiagrams(state, messages))
         return std::nullopt;
-    return diagrams::drawDiagrams(state, velocity, acceleration);
+    return diagrams::drawDiagrams(state, scales, velocity, acceleration);
 }
 
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration)

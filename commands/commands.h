@@ -52,10 +52,11 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
                             const motion::Separators &separators);
 
 // "Diagramme": when the state allows it, both bitmaps cleared and drawn
-// afresh, and what the plots report they drew; otherwise nothing, and the
-// hint why not, at most once, in `messages`.
-std::optional<diagrams::DrawnDiagrams> drawDiagrams(motion::MotionState &state, motion::MessageList &messages,
-                                                    diagrams::Canvas &velocity, diagrams::Canvas &acceleration);
+// afresh on new `scales`, and what the plots report they drew; otherwise
+// nothing, and the hint why not, at most once, in `messages`.
+std::optional<diagrams::DrawnDiagrams> drawDiagrams(const motion::MotionState &state, diagrams::Scales &scales,
+                                                    motion::MessageList &messages, diagrams::Canvas &velocity,
+                                                    diagrams::Canvas &acceleration);
 
 // "Diagramme löschen": both bitmaps show the empty diagram.
 void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration);

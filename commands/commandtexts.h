@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The German texts of the commands: the hint that "Diagramme" gives when
@@ -10,12 +11,12 @@
 namespace commands::text {
 
 // The hint's two lines form one sentence.
-inline constexpr std::string_view kNothingComputed1 =
+inline constexpr std::array<std::string_view, 2> kNothingComputed = {
     "Die Diagramme können nicht gezeichnet werden, da weder Geschwindigkeit noch Beschleunigung "
     "berechnet wurde. Geben Sie mindestens die Werte für Zeit und Weg der ersten Phase ein und "
-    "klicken Sie";
-inline constexpr std::string_view kNothingComputed2 =
+    "klicken Sie",
     "anschließend auf den Button \"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste "
-    "Phase aktiviert ist.";
+    "Phase aktiviert ist.",
+};
 
 } // namespace commands::text

@@ -84,6 +84,7 @@ const diagrams::Canvas &Session::canvas(Bitmap which) const
 WindowUpdate Session::open(diagrams::Colour lineColour)
 {
     m_state = {};
+    m_scales = {};
     m_messages = {};
     WindowUpdate update;
     showBlankTables(update, openWindow(m_state, m_velocity, m_acceleration, m_backdrop, lineColour & 0xFFFFFF));
@@ -147,7 +148,7 @@ WindowUpdate Session::draw()
 {
     WindowUpdate update;
     if (const std::optional<diagrams::DrawnDiagrams> drawn =
-            drawDiagrams(m_state, m_messages, m_velocity, m_acceleration)) {
+            drawDiagrams(m_state, m_scales, m_messages, m_velocity, m_acceleration)) {
         update.diagramDescriptions = {diagrams::diagramDescription(drawn->velocity, m_separators),
                                       diagrams::diagramDescription(drawn->acceleration, m_separators)};
         update.bitmapChanged[static_cast<int>(Bitmap::Velocity)] = true;

@@ -85,6 +85,7 @@ public:
     WindowUpdate answer(std::string_view dialog, layout::Answer answer);
 
     const motion::MotionState &state() const { return m_state; }
+    const diagrams::Scales &scales() const { return m_scales; }
     const motion::MessageList &messages() const { return m_messages; }
     const diagrams::Canvas &canvas(Bitmap which) const;
 
@@ -96,6 +97,7 @@ private:
 
     motion::Separators m_separators;
     motion::MotionState m_state{};
+    diagrams::Scales m_scales{};
     motion::MessageList m_messages;
     diagrams::Canvas m_velocity;
     diagrams::Canvas m_acceleration;

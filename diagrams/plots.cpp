@@ -151,13 +151,13 @@ void drawTimeAxisAndCurve(const motion::MotionState &state, const Coordinates &a
 // the zero-scale picture takes the place of the time axis and the curve. The
 // value axis is drawn in the pen the curve block left unless
 // `blackValueAxis`: red after a fault inside the v(t) curve.
-DrawnDiagram drawDiagram(const motion::MotionState &state, const Coordinates &at, double scale, Canvas &canvas,
-                         const Curve &curve, bool blackValueAxis)
+DrawnDiagram drawDiagram(const motion::MotionState &state, const Scales &scales, const Coordinates &at, double scale,
+                         Canvas &canvas, const Curve &curve, bool blackValueAxis)
 {
     DrawnDiagram drawn;
     drawn.kind = curve.kind;
     drawn.startTime = state.time[0];
-    drawn.latestTime = state.sortedTimes[kLastPhase];
+    drawn.latestTime = scales.sortedTimes[kLastPhase];
     drawn.startValue = curve.startValue;
     if (scale == 0)
         drawZeroScalePicture(state, at, canvas, curve, drawn);
@@ -199,32 +199,32 @@ void clearDiagram(Canvas &canvas)
     drawValueAxis(canvas);
 }
 
-DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas)
+DrawnDiagram drawVelocityDiagram(const motion::MotionState &state, Scales &scales, Canvas &canvas)
 {
-    state.speedScale = valueScale(state.speed, state.sortedSpeeds);
-    const Coordinates at(state, state.speedScale, state.sortedSpeeds[kLastPhase]);
-    return drawDiagram(state, at, state.speedScale, canvas,
+    scales.speedScale = valueScale(state.speed, scales.sortedSpeeds);
+    const Coordinates at(state, scales.timeScale, scales.speedScale, scales.sortedSpeeds[kLastPhase]);
+    return drawDiagram(state, scales, at, scales.speedScale, canvas,
                        {DiagramKind::Velocity, state.speed[0], state.speed, false}, false);
 }
 
-DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas)
+DrawnDiagram drawAccelerationDiagram(const motion::MotionState &state, Scales &scales, Canvas &canvas)
 {
     const std::span<const double> accelerations(state.acceleration.data() + kFirstPhase, kLastPhase);
-    const std::span<double> sorted(state.sortedAccelerations.data() + kFirstPhase, kLastPhase);
-    state.accelerationScale = valueScale(accelerations, sorted);
-    const Coordinates at(state, state.accelerationScale, state.sortedAccelerations[kLastPhase]);
-    return drawDiagram(state, at, state.accelerationScale, canvas,
+    const std::span<double> sorted(scales.sortedAccelerations.data() + kFirstPhase, kLastPhase);
+    scales.accelerationScale = valueScale(accelerations, sorted);
+    const Coordinates at(state, scales.timeScale, scales.accelerationScale, scales.sortedAccelerations[kLastPhase]);
+    return drawDiagram(state, scales, at, scales.accelerationScale, canvas,
                        {DiagramKind::Acceleration, state.acceleration[kFirstPhase], state.acceleration, true}, true);
 }
 
-DrawnDiagrams drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration)
+DrawnDiagrams drawDiagrams(const motion::MotionState &state, Scales &scales, Canvas &velocity, Canvas &acceleration)
 {
     clearDiagram(velocity);
     clearDiagram(acceleration);
-    computeTimeScale(state);
+    computeTimeScale(state, scales);
     DrawnDiagrams drawn;
-    drawn.velocity = drawVelocityDiagram(state, velocity);
-    drawn.acceleration = drawAccelerationDiagram(state, acceleration);
+    drawn.velocity = drawVelocityDiagram(state, scales, velocity);
+    drawn.acceleration = drawAccelerationDiagram(state, scales, acceleration);
     return drawn;
 }
 

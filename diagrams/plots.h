@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "motionstate.h"
+#include "scales.h"
 
 #include <optional>
 #include <vector>
@@ -69,10 +70,10 @@ void clearDiagram(Canvas &canvas);
 // The v(t) and a(t) diagrams on freshly cleared canvases, after
 // computeTimeScale. A coordinate that cannot be formed ends the drawing block
 // that needs it; what was drawn stays.
-DrawnDiagram drawVelocityDiagram(motion::MotionState &state, Canvas &canvas);
-DrawnDiagram drawAccelerationDiagram(motion::MotionState &state, Canvas &canvas);
+DrawnDiagram drawVelocityDiagram(const motion::MotionState &state, Scales &scales, Canvas &canvas);
+DrawnDiagram drawAccelerationDiagram(const motion::MotionState &state, Scales &scales, Canvas &canvas);
 
 // Both diagrams from scratch: clear, time scale, v(t), a(t).
-DrawnDiagrams drawDiagrams(motion::MotionState &state, Canvas &velocity, Canvas &acceleration);
+DrawnDiagrams drawDiagrams(const motion::MotionState &state, Scales &scales, Canvas &velocity, Canvas &acceleration);
 
 } // namespace diagrams

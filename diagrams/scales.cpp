@@ -42,13 +42,13 @@ std::optional<std::int32_t> roundCoordinate(Extended value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
-void computeTimeScale(motion::MotionState &state)
+void computeTimeScale(const motion::MotionState &state, Scales &scales)
 {
-    state.sortedTimes = state.time;
-    exchangeSort(state.sortedTimes);
+    scales.sortedTimes = state.time;
+    exchangeSort(scales.sortedTimes);
     // The origin is the start time, not the smallest time.
-    state.timeScale = static_cast<double>(
-        (Extended(state.sortedTimes[motion::kLastPhase]) - state.time[0]) / kTimeSpan);
+    scales.timeScale = static_cast<double>(
+        (Extended(scales.sortedTimes[motion::kLastPhase]) - state.time[0]) / kTimeSpan);
 }
 
 double valueScale(std::span<const double> values, std::span<double> sorted)
@@ -61,14 +61,15 @@ double valueScale(std::span<const double> values, std::span<double> sorted)
     return static_cast<double>(range / kValueSpan);
 }
 
-Coordinates::Coordinates(const motion::MotionState &state, double valueScale, double largestValue)
-    : m_state(state), m_valueScale(valueScale), m_largest(largestValue)
+Coordinates::Coordinates(const motion::MotionState &state, double timeScale, double valueScale,
+                         double largestValue)
+    : m_state(state), m_timeScale(timeScale), m_valueScale(valueScale), m_largest(largestValue)
 {
 }
 
 std::optional<std::int32_t> Coordinates::column(double time) const
 {
-    const auto offset = divide(Extended(time) - m_state.time[0], m_state.timeScale);
+    const auto offset = divide(Extended(time) - m_state.time[0], m_timeScale);
     if (!offset)
         return std::nullopt;
     return roundCoordinate(*offset + kStartColumn);
@@ -77,7 +78,7 @@ std::optional<std::int32_t> Coordinates::column(double time) const
 std::optional<std::int32_t> Coordinates::markColumn(int phase, std::int32_t previousColumn) const
 {
     const auto step = divide(Extended(m_state.time[phase]) - m_state.time[phase - 1],
-                             m_state.timeScale);
+                             m_timeScale);
     if (!step)
         return std::nullopt;
     return roundCoordinate(previousColumn + *step);

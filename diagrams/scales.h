@@ -24,9 +24,21 @@ constexpr std::int32_t wrappingAdd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-// Sorts sortedTimes and sets timeScale, the seconds per pixel that put the
-// start time on column 5 and the latest time on column 985.
-void computeTimeScale(motion::MotionState &state);
+// The diagrams' scales and the sorted copies they are derived from, as the
+// last "Diagramme" left them; indexed as the motion state's arrays, so
+// element 0 of sortedAccelerations is never used.
+struct Scales {
+    motion::PointArray<double> sortedTimes{};
+    motion::PointArray<double> sortedSpeeds{};
+    motion::PointArray<double> sortedAccelerations{};
+    double timeScale = 0.0;
+    double speedScale = 0.0;
+    double accelerationScale = 0.0;
+};
+
+// Sorts the times into sortedTimes and sets timeScale, the seconds per pixel
+// that put the start time on column 5 and the latest time on column 985.
+void computeTimeScale(const motion::MotionState &state, Scales &scales);
 
 // Sorts `values` into `sorted` and returns the value scale: the largest value
 // on row 15, and the smallest (or zero, when no value is negative) on row 225.
@@ -37,7 +49,7 @@ double valueScale(std::span<const double> values, std::span<double> sorted);
 // format.
 class Coordinates {
 public:
-    Coordinates(const motion::MotionState &state, double valueScale, double largestValue);
+    Coordinates(const motion::MotionState &state, double timeScale, double valueScale, double largestValue);
 
     // The column of a time.
     std::optional<std::int32_t> column(double time) const;
@@ -51,6 +63,7 @@ public:
 
 private:
     const motion::MotionState &m_state;
+    double m_timeScale;
     double m_valueScale;
     double m_largest;
 };

@@ -194,6 +194,7 @@ struct Window {
             unit.clear();
         const Opening &opened = opening();
         state = opened.state;
+        scales = {};
         box = motion::MessageList();
         velocity = opened.velocity;
         acceleration = opened.acceleration;
@@ -208,6 +209,7 @@ struct Window {
     std::array<std::string, kInputFieldCount> units;
     motion::PhaseTicks ticks{};
     motion::MotionState state{};
+    diagrams::Scales scales{};
     motion::MessageList box;
     Canvas velocity{0, 0};
     Canvas acceleration{0, 0};
@@ -279,7 +281,7 @@ void drawDiagrams(Window &w)
     const bool mayDraw = w.box.line(0).empty() && w.state.phaseReady[kFirstPhase];
 
     if (const std::optional<diagrams::DrawnDiagrams> drawn =
-            commands::drawDiagrams(w.state, w.box, w.velocity, w.acceleration)) {
+            commands::drawDiagrams(w.state, w.scales, w.box, w.velocity, w.acceleration)) {
         require(mayDraw, "Diagramme draws after a calculation that was not clean");
         require(w.box.lines() == linesBefore, "Diagramme writes a message and draws");
 
@@ -287,8 +289,8 @@ void drawDiagrams(Window &w)
         // on other bitmaps, whatever they showed, give the same pictures.
         static Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
         static Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-        motion::MotionState state = w.state;
-        const diagrams::DrawnDiagrams again = diagrams::drawDiagrams(state, velocity, acceleration);
+        diagrams::Scales scales{};
+        const diagrams::DrawnDiagrams again = diagrams::drawDiagrams(w.state, scales, velocity, acceleration);
         require(samePixels(velocity, w.velocity) && samePixels(acceleration, w.acceleration),
                 "the same values give different diagrams");
         require(again.velocity == drawn->velocity && again.acceleration == drawn->acceleration,
@@ -311,8 +313,8 @@ void drawDiagrams(Window &w)
     }
     // Nothing computed and nothing reported: the two lines of the hint on top.
     require(w.box.lineCount() == static_cast<int>(linesBefore.size()) + 2
-                && w.box.line(0) == commands::text::kNothingComputed1
-                && w.box.line(1) == commands::text::kNothingComputed2,
+                && w.box.line(0) == commands::text::kNothingComputed[0]
+                && w.box.line(1) == commands::text::kNothingComputed[1],
             "the hint why nothing is drawn is not on top of the box");
 }
 
@@ -390,14 +392,15 @@ void requireFinite(std::span<const double> values)
 void checkWindow(const Window &w)
 {
     const motion::MotionState &st = w.state;
+    const diagrams::Scales &sc = w.scales;
     for (const auto *values : {&st.enteredTime, &st.enteredDistance, &st.time, &st.distance, &st.speed,
-                               &st.acceleration, &st.sortedTimes, &st.sortedSpeeds, &st.sortedAccelerations})
+                               &st.acceleration, &sc.sortedTimes, &sc.sortedSpeeds, &sc.sortedAccelerations})
         requireFinite(*values);
-    requireFinite(std::array{st.enteredSpeed, st.timeScale, st.speedScale, st.accelerationScale});
+    requireFinite(std::array{st.enteredSpeed, sc.timeScale, sc.speedScale, sc.accelerationScale});
     require(w.box.messageCount() == w.box.lineCount() - w.linesBeforeMessages,
             "the message count differs from the number of messages");
     require(std::ranges::count(w.box.lines(), std::string()) <= w.linesBeforeMessages, "an empty message line");
-    require(std::ranges::count(w.box.lines(), commands::text::kNothingComputed2) <= 1,
+    require(std::ranges::count(w.box.lines(), commands::text::kNothingComputed[1]) <= 1,
             "the hint why nothing is drawn is repeated");
 }
 

@@ -156,8 +156,8 @@ Window makeMainWindow()
     }
 
     controls.push_back(label("inputTableTitle", 16, 6, kInputTableTitle, kTitleFont));
-    controls.push_back(label("phaseHint1", 664, 104, kPhaseHint1, kWindowFont));
-    controls.push_back(label("phaseHint2", 704, 120, kPhaseHint2, kWindowFont));
+    controls.push_back(label("phaseHint1", 664, 104, kPhaseHint[0], kWindowFont));
+    controls.push_back(label("phaseHint2", 704, 120, kPhaseHint[1], kWindowFont));
     controls.push_back(label("valueTableTitle", 16, 142, kValueTableTitle, kTitleFont));
     controls.push_back(label("messagesTitle", 8, 310, kMessagesTitle, kBold));
     controls.push_back(label("velocityTitle", 8, 406, kVelocityTitle, kTitleFont));
@@ -229,10 +229,10 @@ Window makeMainWindow()
             const std::optional<motion::Quantity> quantity = motion::displayQuantity(at.row);
             if (at.point != column || !quantity)
                 continue;
-            Control box = sized(Kind::DisplayUnitBox, displayUnitBoxName(cell),
+            Control box = sized(Kind::DisplayBox, displayBoxName(cell),
                                 {kDisplayBoxX[column], kValueRowY[static_cast<int>(at.row)], kUnitBoxWidth,
                                  kUnitBoxHeight});
-            box.accessibleName = joined(kDisplayUnitBox, valueName(at, true));
+            box.accessibleName = joined(kDisplayBox, valueName(at, true));
             box.units = quantity;
             box.index = cell;
             controls.push_back(box);
@@ -268,7 +268,7 @@ Window makeMainWindow()
     tabOrder.insert(tabOrder.end(), {name::kCalculateButton, name::kClearAllButton});
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
         if (motion::displayQuantity(motion::kValueCells[cell].row))
-            tabOrder.push_back(displayUnitBoxName(cell));
+            tabOrder.push_back(displayBoxName(cell));
     tabOrder.insert(tabOrder.end(), {name::kMessageBox, name::kDrawButton, name::kClearDiagramsButton});
     setTabOrder(window, tabOrder);
     return window;
@@ -328,7 +328,7 @@ std::vector<HelpPopup> makeHelpPopups()
     const auto popup = [](const char *name, const char *text) {
         return HelpPopup{name, kHelpItem, name::kHelpItem, text};
     };
-    return {popup(name::kCalculateHelp, kCalculateHelp), popup(name::kClearHelp, kResetHelp),
+    return {popup(name::kCalculateHelp, kCalculateHelp), popup(name::kClearHelp, kClearHelp),
             popup(name::kDrawHelp, kDrawHelp), popup(name::kFirstPhaseHelp, kFirstPhaseHelp),
             popup(name::kLaterPhaseHelp, kLaterPhaseHelp)};
 }
@@ -360,8 +360,8 @@ const char *kindName(Kind kind)
         return "field";
     case Kind::UnitBox:
         return "unitBox";
-    case Kind::DisplayUnitBox:
-        return "displayUnitBox";
+    case Kind::DisplayBox:
+        return "displayBox";
     case Kind::PhaseSwitch:
         return "phaseSwitch";
     case Kind::Button:
@@ -588,7 +588,7 @@ std::string inputFieldName(int field) { return cellName(motion::inputCell(field)
 std::string inputUnitBoxName(int field) { return cellName(motion::inputCell(field), "UnitBox"); }
 std::string phaseSwitchName(int phase) { return "phaseSwitch" + std::to_string(phase); }
 std::string valueLabelName(int cell) { return cellName(motion::kValueCells[cell], "Value"); }
-std::string displayUnitBoxName(int cell) { return cellName(motion::kValueCells[cell], "DisplayBox"); }
+std::string displayBoxName(int cell) { return cellName(motion::kValueCells[cell], "DisplayBox"); }
 
 const Window &mainWindow()
 {

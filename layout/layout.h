@@ -74,7 +74,7 @@ std::string inputUnitBoxName(int field);
 std::string phaseSwitchName(int phase);
 // Value table, by index into motion::kValueCells.
 std::string valueLabelName(int cell);
-std::string displayUnitBoxName(int cell);
+std::string displayBoxName(int cell);
 
 // Every font is one family, the first of these that the system has, at a
 // character height in pixels; the windows' places fit Liberation Sans, which
@@ -106,7 +106,7 @@ enum class Kind {
     ValueLabel,     // a label of the value table; the commands write its text
     Field,          // a single-line input field
     UnitBox,        // an editable drop-down box of an input unit
-    DisplayUnitBox, // an editable drop-down box of a value's display unit
+    DisplayBox,     // an editable drop-down box of a value's display unit
     PhaseSwitch,    // a check box, its box left of its caption
     Button,         // a push button
     MessageBox,     // read-only, multi-line, wrapping, vertical scroll bar always shown

@@ -13,8 +13,9 @@ inline constexpr char kTitle[] = "Tachoplan";
 
 // Captions of the main window's controls.
 inline constexpr char kInputTableTitle[] = "Eingabetabelle:";
-inline constexpr char kPhaseHint1[] = "Hinweis: um eine Phase zu berechnen, muss der Haken links von";
-inline constexpr char kPhaseHint2[] = "\"Phase ...\" gesetzt werden. Dadurch wird die Phase aktiviert";
+// The phase hint, by line.
+inline constexpr const char *kPhaseHint[] = {"Hinweis: um eine Phase zu berechnen, muss der Haken links von",
+                                             "\"Phase ...\" gesetzt werden. Dadurch wird die Phase aktiviert"};
 inline constexpr char kValueTableTitle[] = "Wertetabelle:";
 inline constexpr char kMessagesTitle[] = "Fehler und Hinweise:";
 inline constexpr char kVelocityTitle[] = "Geschwindigkeits-Zeit-Diagramm ( v(t)-Diagramm ):";
@@ -63,7 +64,7 @@ inline constexpr const char *kEndValue[] = {"Endzeit", "Endweg", "Endgeschwindig
 inline constexpr const char *kEndValueGenitive[] = {"der Endzeit", "des Endweges", "der Endgeschwindigkeit"};
 inline constexpr const char *kComputed[] = {"Berechnete", "Berechneter", "Berechnete", "Berechnete"};
 inline constexpr char kUnitBox[] = "Einheit";
-inline constexpr char kDisplayUnitBox[] = "Anzeigeeinheit";
+inline constexpr char kDisplayBox[] = "Anzeigeeinheit";
 // Follows "Phase 3" in a phase switch's name.
 inline constexpr char kSwitchOn[] = "aktivieren";
 inline constexpr char kCalculateName[] = "Berechnen";
@@ -82,7 +83,7 @@ inline constexpr char kCalculateHelp[] =
     "Mit diesem Button starten Sie die Berechnung. Dabei werden alle Werte der aktivierten Phasen "
     "eingelesen und v bzw. a errechnet. Diese Werte werden in die Wertetabelle eingetragen. Dorthin "
     "werden auch die Werte von deaktivierten Phasen übernommen.";
-inline constexpr char kResetHelp[] =
+inline constexpr char kClearHelp[] =
     "Mit diesem Button löschen Sie alle eingegebenen und errechnete Werte. Außerdem werden die "
     "Diagramme zurückgesetzt und die Phasen deaktiviert (Zum Aktivieren einer Phase setzen Sie den "
     "Haken links von \"Phase ...\").";

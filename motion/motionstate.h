@@ -8,9 +8,8 @@
 namespace motion {
 
 // Index 0 of every array is the start value, index k the value at the end of
-// phase k. The phase-only arrays (acceleration, phaseReady,
-// sortedAccelerations) keep the same indexing, so their element 0 is never
-// used.
+// phase k. The phase-only arrays (acceleration, phaseReady) keep the same
+// indexing, so their element 0 is never used.
 inline constexpr int kFirstPhase = 1;
 inline constexpr int kLastPhase = 5;
 inline constexpr int kPointCount = kLastPhase + 1;
@@ -40,14 +39,6 @@ struct MotionState {
     PointArray<double> acceleration{};
 
     PointArray<bool> phaseReady{};
-
-    // Diagram scales and the sorted copies they are derived from.
-    PointArray<double> sortedTimes{};
-    PointArray<double> sortedSpeeds{};
-    PointArray<double> sortedAccelerations{};
-    double timeScale = 0.0;
-    double speedScale = 0.0;
-    double accelerationScale = 0.0;
 };
 
 void clearPhaseReady(MotionState &state);

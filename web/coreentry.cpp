@@ -33,14 +33,14 @@ public:
     {
         for (const layout::Control &control : layout::mainWindow().controls)
             m_controls.emplace_back(control.name, &control);
-        std::sort(m_controls.begin(), m_controls.end());
+        std::sort(m_controls.begin(), m_controls.end(),
+                  [](const Entry &a, const Entry &b) { return a.first < b.first; });
     }
 
     const layout::Control *find(std::string_view name) const
     {
-        // The WebAssembly build's library has no ranges algorithms.
         const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), name,
-                                         [](const Entry &entry, std::string_view key) { return entry.first < key; });
+                                         [](const Entry &item, std::string_view wanted) { return item.first < wanted; });
         return at != m_controls.end() && at->first == name ? at->second : nullptr;
     }
 
@@ -174,6 +174,16 @@ private:
     bool m_open = false;
 };
 
+// `"names[i]":value` of each value that is given.
+template <typename Names, typename Values>
+void writeGiven(LazyObject &object, const Names &names, const Values &values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i])
+            object.key(names[i]).value(*values[i]);
+    }
+}
+
 // The session keeps the input table as the command left it, so the next
 // command reads what the page now shows.
 void keepInputTable(Entry &e, const commands::WindowUpdate &update)
@@ -202,27 +212,15 @@ const char *answer(const commands::WindowUpdate &update)
     json.open('{');
     {
         LazyObject texts(json, "texts");
-        for (int field = 0; field < motion::kInputFieldCount; ++field) {
-            if (update.fieldTexts[field])
-                texts.key(name.fields[field]).value(*update.fieldTexts[field]);
-        }
-        for (int field = 0; field < motion::kInputFieldCount; ++field) {
-            if (update.unitTexts[field])
-                texts.key(name.unitBoxes[field]).value(*update.unitTexts[field]);
-        }
-        for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
-            if (update.valueTexts[cell])
-                texts.key(name.values[cell]).value(*update.valueTexts[cell]);
-        }
+        writeGiven(texts, name.fields, update.fieldTexts);
+        writeGiven(texts, name.unitBoxes, update.unitTexts);
+        writeGiven(texts, name.values, update.valueTexts);
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }
     {
         LazyObject checked(json, "checked");
-        for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
-            if (update.ticks[phase])
-                checked.key(name.phaseSwitches[phase]).value(*update.ticks[phase]);
-        }
+        writeGiven(checked, name.phaseSwitches, update.ticks);
     }
     {
         LazyObject looks(json, "looks");
@@ -240,10 +238,7 @@ const char *answer(const commands::WindowUpdate &update)
     }
     {
         LazyObject descriptions(json, "descriptions");
-        for (int diagram = 0; diagram < commands::kDiagramCount; ++diagram) {
-            if (update.diagramDescriptions[diagram])
-                descriptions.key(name.bitmaps[diagram]).value(*update.diagramDescriptions[diagram]);
-        }
+        writeGiven(descriptions, name.bitmaps, update.diagramDescriptions);
     }
     {
         LazyObject bitmaps(json, "bitmaps");
@@ -338,7 +333,7 @@ TACHOPLAN_EXPORT const char *tp_edited(const char *control, const char *text)
         e.units[found->index] = textOf(text);
         return answer(e.session.inputUnitEdited(found->index, textOf(text)));
     }
-    if (found && found->kind == layout::Kind::DisplayUnitBox)
+    if (found && found->kind == layout::Kind::DisplayBox)
         return answer(e.session.displayUnitEdited(found->index, textOf(text)));
     return failed("no unit box of that name");
 }

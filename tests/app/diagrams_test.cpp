@@ -66,7 +66,7 @@ TEST_F(DiagramButtons, DrawAfterBerechnenAndClearAgain)
 TEST_F(DiagramButtons, HintWhenNothingWasComputed)
 {
     const QString hint =
-        qs(commands::text::kNothingComputed1) + QLatin1Char('\n') + qs(commands::text::kNothingComputed2);
+        qs(commands::text::kNothingComputed[0]) + QLatin1Char('\n') + qs(commands::text::kNothingComputed[1]);
     click(drawButton());
     EXPECT_EQ(messageBox()->toPlainText(), hint + QLatin1Char('\n')) << "above the box's first empty line";
     click(drawButton());

@@ -119,7 +119,7 @@ TEST_F(DoubleDensity, LaysOutAsAt96Dpi)
         QRect listed;
     } places[] = {
         {inputField(*window, kStartTimeField), {32, 46, 57, 21}},
-        {displayUnitBox(*window, 4, ValueRow::Distance), {776, 230, 49, 21}},
+        {displayBoxOf(*window, 4, ValueRow::Distance), {776, 230, 49, 21}},
         {phaseSwitch(*window, 5), {880, 6, 89, 17}},
         {clearDiagramsButton(*window), {520, 134, 121, 25}},
         {messageBox(*window), {8, 326, 997, 73}},

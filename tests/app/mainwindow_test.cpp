@@ -271,7 +271,7 @@ TEST_F(OpenWindow, EachDisplayBoxStandsBesideItsLabelAndRewritesOnlyIt)
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
         SCOPED_TRACE(widgetname::valueLabel(cell).toStdString());
         QLabel *const shown = label(cell);
-        auto *box = window->findChild<QComboBox *>(widgetname::displayUnitBox(cell));
+        auto *box = window->findChild<QComboBox *>(widgetname::displayBox(cell));
         EXPECT_EQ(box == nullptr, motion::kValueCells[cell].row == ValueRow::Acceleration);
         if (!box)
             continue;

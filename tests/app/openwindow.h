@@ -33,7 +33,7 @@ struct OpenedWindow : testing::Test {
     QCheckBox *phaseSwitch(int phase) const { return ::phaseSwitch(*window, phase); }
     // Value table, by point (0 the start, k the end of phase k) and row.
     QLabel *value(int point, ValueRow row) const { return valueLabel(*window, point, row); }
-    QComboBox *displayBox(int point, ValueRow row) const { return displayUnitBox(*window, point, row); }
+    QComboBox *displayBox(int point, ValueRow row) const { return displayBoxOf(*window, point, row); }
 
     QPushButton *calculateButton() const { return ::calculateButton(*window); }
     QPushButton *clearAllButton() const { return ::clearAllButton(*window); }

@@ -243,8 +243,8 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         QWidget *control;
         const char *text;
     } popups[] = {
-        {calculateButton(), windowtext::kCalculateHelp},   {clearAllButton(), windowtext::kResetHelp},
-        {drawButton(), windowtext::kDrawHelp},    {clearDiagramsButton(), windowtext::kResetHelp},
+        {calculateButton(), windowtext::kCalculateHelp},   {clearAllButton(), windowtext::kClearHelp},
+        {drawButton(), windowtext::kDrawHelp},    {clearDiagramsButton(), windowtext::kClearHelp},
         {phaseSwitch(1), windowtext::kFirstPhaseHelp},    {phaseSwitch(3), windowtext::kLaterPhaseHelp},
         {phaseSwitch(5), windowtext::kLaterPhaseHelp},
     };

@@ -59,9 +59,9 @@ inline QLabel *valueLabel(const QObject &window, int point, motion::ValueRow row
 {
     return part<QLabel>(window, widgetname::valueLabel(motion::valueCellIndex(point, row)));
 }
-inline QComboBox *displayUnitBox(const QObject &window, int point, motion::ValueRow row)
+inline QComboBox *displayBoxOf(const QObject &window, int point, motion::ValueRow row)
 {
-    return part<QComboBox>(window, widgetname::displayUnitBox(motion::valueCellIndex(point, row)));
+    return part<QComboBox>(window, widgetname::displayBox(motion::valueCellIndex(point, row)));
 }
 inline QPushButton *calculateButton(const QObject &window)
 {

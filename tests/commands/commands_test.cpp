@@ -116,8 +116,8 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         bool drawn;
         std::vector<std::string> messages;
     };
-    const std::vector<std::string> hint = {std::string(commands::text::kNothingComputed1),
-                                           std::string(commands::text::kNothingComputed2)};
+    const std::vector<std::string> hint = {std::string(commands::text::kNothingComputed[0]),
+                                           std::string(commands::text::kNothingComputed[1])};
     const Case cases[] = {
         {"clean", "10", true, true, {}},
         {"phase 1 off", "10", false, false, hint},
@@ -134,14 +134,15 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         motion::MessageList messages;
         commands::calculate(state, messages, input, motion::kGermanSeparators);
         diagrams::Canvas velocity = empty, acceleration = empty;
+        diagrams::Scales scales{};
 
         for (int click = 0; click < 2; ++click) {
-            EXPECT_EQ(commands::drawDiagrams(state, messages, velocity, acceleration).has_value(), c.drawn);
+            EXPECT_EQ(commands::drawDiagrams(state, scales, messages, velocity, acceleration).has_value(), c.drawn);
             EXPECT_EQ(messages.lines(), c.messages) << "the hint stands once";
         }
         EXPECT_EQ(velocity.pixels().size(), empty.pixels().size());
         EXPECT_EQ(std::equal(velocity.pixels().begin(), velocity.pixels().end(), empty.pixels().begin()), !c.drawn);
-        EXPECT_EQ(state.timeScale != 0, c.drawn);
+        EXPECT_EQ(scales.timeScale != 0, c.drawn);
     }
 }
 
@@ -152,7 +153,8 @@ bool drawsDiagrams(motion::MotionState &state, motion::MessageList &messages)
 {
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    return commands::drawDiagrams(state, messages, velocity, acceleration).has_value();
+    diagrams::Scales scales{};
+    return commands::drawDiagrams(state, scales, messages, velocity, acceleration).has_value();
 }
 
 } // namespace
@@ -161,7 +163,7 @@ TEST(DiagramGate, DrawsOnlyAfterAnErrorFreeCalculationOfPhase1)
 {
     namespace t = commands::text;
     using Lines = std::vector<std::string>;
-    const Lines hint{std::string(t::kNothingComputed1), std::string(t::kNothingComputed2)};
+    const Lines hint{std::string(t::kNothingComputed[0]), std::string(t::kNothingComputed[1])};
 
     motion::MotionState state{};
     state.time[1] = 10;
@@ -199,18 +201,18 @@ TEST(DiagramGate, HintIsSearchedFromLine1ToMessageCount)
     motion::MessageList box;
     box.clear();
     box.add("");
-    box.insert(1, std::string(t::kNothingComputed2));
+    box.insert(1, std::string(t::kNothingComputed[1]));
     ASSERT_EQ(box.messageCount(), 1);
     EXPECT_FALSE(drawsDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 2) << "found on line 1: not added again";
 
     box.clear();
     box.insert(0, "");
-    box.insert(1, std::string(t::kNothingComputed2));
+    box.insert(1, std::string(t::kNothingComputed[1]));
     ASSERT_EQ(box.messageCount(), 0);
     EXPECT_FALSE(drawsDiagrams(state, box));
     EXPECT_EQ(box.lineCount(), 4) << "line 1 lies beyond the message count";
-    EXPECT_EQ(box.line(0), t::kNothingComputed1);
+    EXPECT_EQ(box.line(0), t::kNothingComputed[0]);
 }
 
 namespace {
@@ -262,7 +264,8 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
     commands::calculate(state, messages, input, motion::kGermanSeparators);
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
-    commands::drawDiagrams(state, messages, velocity, acceleration);
+    diagrams::Scales scales{};
+    commands::drawDiagrams(state, scales, messages, velocity, acceleration);
     messages.insert(0, "a line");
 
     expectBlankTables(commands::clearAll(state, messages, velocity, acceleration));

@@ -92,7 +92,7 @@ TEST_F(Windows, ContextMenusOfFieldsAndBoxesAreGerman)
          {"Rückgängig", "Kopieren", "Einfügen", "Alles auswählen"}},
         {"unit box", inputUnitBox(window, kStartTimeField)->lineEdit(),
          {"Rückgängig", "Kopieren", "Alles auswählen"}},
-        {"display unit box", displayUnitBox(window, 1, ValueRow::Time)->lineEdit(),
+        {"display unit box", displayBoxOf(window, 1, ValueRow::Time)->lineEdit(),
          {"Rückgängig", "Kopieren", "Alles auswählen"}},
         {"message box", messageBox(window)->viewport(), {"Kopieren", "Alles auswählen"}},
         {"info text", infoText(window.infoWindow())->viewport(), {"Kopieren", "Alles auswählen"}},

@@ -105,7 +105,8 @@ TEST(DiagramDescription, NamesWhatThePlotsDrew)
         state.speed = c.speeds;
         state.acceleration = c.accelerations;
         diagrams::Canvas velocity(1000, 230), acceleration(1000, 230);
-        const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);
+        diagrams::Scales scales{};
+        const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, scales, velocity, acceleration);
         for (const Convention &convention : conventions) {
             SCOPED_TRACE(convention.name);
             EXPECT_EQ(diagrams::diagramDescription(drawn.velocity, convention.separators),

@@ -198,6 +198,7 @@ void expectPixels(const Canvas &canvas, const std::vector<Probe> &probes)
 
 struct Plots : testing::Test {
     MotionState state{};
+    diagrams::Scales scales{};
     Canvas velocity{kWidth, kHeight};
     Canvas acceleration{kWidth, kHeight};
 
@@ -205,7 +206,7 @@ struct Plots : testing::Test {
     {
         velocity.fill(kRed); // whatever an earlier drawing left
         acceleration.fill(kRed);
-        diagrams::drawDiagrams(state, velocity, acceleration);
+        diagrams::drawDiagrams(state, scales, velocity, acceleration);
     }
 };
 
@@ -320,8 +321,8 @@ TEST_F(Plots, ZeroScalePictures)
     EXPECT_TRUE(matches(acceleration, zeroScalePicture({985, 5, 5, 5, 5})));
     expectPixels(velocity, crossings);
     expectPixels(acceleration, crossings);
-    EXPECT_EQ(state.speedScale, 0);
-    EXPECT_EQ(state.accelerationScale, 0);
+    EXPECT_EQ(scales.speedScale, 0);
+    EXPECT_EQ(scales.accelerationScale, 0);
 
     // A phase ending inside the time span puts its mark over the red line.
     state.time = {0, 4, 10, 0, 0, 0};
@@ -440,7 +441,7 @@ TEST_F(Plots, ReportWhatTheyDrew)
         state.acceleration = c.accelerations;
         velocity.fill(kRed);
         acceleration.fill(kRed);
-        const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, velocity, acceleration);
+        const diagrams::DrawnDiagrams drawn = diagrams::drawDiagrams(state, scales, velocity, acceleration);
         const struct {
             const DrawnDiagram &drawn;
             DiagramKind kind;

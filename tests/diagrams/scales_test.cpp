@@ -46,19 +46,21 @@ TEST(RoundCoordinate, NearestWithHalvesToEvenThenLow32Bits)
 TEST(TimeScale, StartTimeOnColumn5AndLatestTimeOn985)
 {
     MotionState state{};
+    diagrams::Scales scales{};
     state.time = {0, 10, 20, 0, 0, 0};
-    diagrams::computeTimeScale(state);
-    EXPECT_EQ(state.timeScale, 20.0 / 980);
-    EXPECT_EQ(state.sortedTimes, (motion::PointArray<double>{0, 0, 0, 0, 10, 20}));
-    const Coordinates at(state, 1, 0);
+    diagrams::computeTimeScale(state, scales);
+    EXPECT_EQ(scales.timeScale, 20.0 / 980);
+    EXPECT_EQ(scales.sortedTimes, (motion::PointArray<double>{0, 0, 0, 0, 10, 20}));
+    const Coordinates at(state, scales.timeScale, 1, 0);
     EXPECT_EQ(at.column(10), 495);
     EXPECT_EQ(at.column(20), 985);
 
     // The origin is the start time, not the smallest time.
     state.time = {2, 10, 0, 0, 0, 0};
-    diagrams::computeTimeScale(state);
-    EXPECT_EQ(at.column(0), -240);
-    EXPECT_EQ(at.column(10), 985);
+    diagrams::computeTimeScale(state, scales);
+    const Coordinates shifted(state, scales.timeScale, 1, 0);
+    EXPECT_EQ(shifted.column(0), -240);
+    EXPECT_EQ(shifted.column(10), 985);
 }
 
 TEST(TimeScale, CurveColumnsAndStepwiseMarkColumnsDiffer)
@@ -75,9 +77,10 @@ TEST(TimeScale, CurveColumnsAndStepwiseMarkColumnsDiffer)
     };
     for (const Case &c : cases) {
         MotionState state{};
+        diagrams::Scales scales{};
         state.time = c.times;
-        diagrams::computeTimeScale(state);
-        const Coordinates at(state, 1, 0);
+        diagrams::computeTimeScale(state, scales);
+        const Coordinates at(state, scales.timeScale, 1, 0);
         std::int32_t x = diagrams::kStartColumn;
         for (int k = 1; k <= 5; ++k) {
             SCOPED_TRACE(testing::Message() << "times " << c.times[1] << ", " << c.times[2] << "; phase " << k);
@@ -111,7 +114,7 @@ TEST(ValueScale, RowsOfTheValues)
         EXPECT_EQ(scale, c.scale);
         EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
         const MotionState state{};
-        const Coordinates at(state, scale, sorted.back());
+        const Coordinates at(state, 0, scale, sorted.back());
         EXPECT_EQ(at.level(15), c.zeroLevel);
         EXPECT_EQ(at.row(sorted.back()), c.largestRow);
         EXPECT_EQ(at.row(sorted.front()), c.smallestRow);
@@ -129,13 +132,13 @@ TEST(ValueScale, ZeroScaleMakesEveryCoordinateFail)
         const double scale = diagrams::valueScale(values, sorted);
         EXPECT_EQ(scale, 0);
         const MotionState state{};
-        const Coordinates at(state, scale, sorted.back());
+        const Coordinates at(state, 0, scale, sorted.back());
         EXPECT_FALSE(at.level(15));
         EXPECT_FALSE(at.row(0));
     }
     // A zero time scale fails every column the same way.
     const MotionState state{};
-    const Coordinates at(state, 1, 1);
+    const Coordinates at(state, 0, 1, 1);
     EXPECT_FALSE(at.column(1));
     EXPECT_FALSE(at.markColumn(1, 5));
 }

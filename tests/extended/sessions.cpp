@@ -255,15 +255,18 @@ std::string doubles(const std::array<double, N> &values)
     return text;
 }
 
-void listState(const motion::MotionState &s, const motion::MessageList &messages, Listing &out)
+void listState(const motion::MotionState &s, const diagrams::Scales &scales, const motion::MessageList &messages,
+               Listing &out)
 {
     out.line("entered " + doubles(s.enteredTime) + doubles(s.enteredDistance) + bits(s.enteredSpeed));
     out.line("time " + doubles(s.time));
     out.line("distance " + doubles(s.distance));
     out.line("speed " + doubles(s.speed));
     out.line("accel " + doubles(s.acceleration));
-    out.line("sorted " + doubles(s.sortedTimes) + doubles(s.sortedSpeeds) + doubles(s.sortedAccelerations));
-    out.line("scales " + bits(s.timeScale) + " " + bits(s.speedScale) + " " + bits(s.accelerationScale));
+    out.line("sorted " + doubles(scales.sortedTimes) + doubles(scales.sortedSpeeds)
+             + doubles(scales.sortedAccelerations));
+    out.line("scales " + bits(scales.timeScale) + " " + bits(scales.speedScale) + " "
+             + bits(scales.accelerationScale));
     std::string flags;
     for (int k = 0; k <= kLastPhase; ++k)
         flags += std::to_string(s.timePresent[k]) + std::to_string(s.distancePresent[k])
@@ -325,7 +328,8 @@ char overflowDigit(commands::Overflow overflow)
 // One click of "Berechnen", then "Diagramme", then every display unit of
 // the value table in both its units.
 void click(const Table &t, const motion::Separators &separators, motion::MotionState &state,
-           motion::MessageList &messages, diagrams::Canvas &velocity, diagrams::Canvas &acceleration, Listing &out)
+           diagrams::Scales &scales, motion::MessageList &messages, diagrams::Canvas &velocity,
+           diagrams::Canvas &acceleration, Listing &out)
 {
     commands::InputTable input;
     std::string fields = "fields";
@@ -350,7 +354,7 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
     }
     listMessages(messages, out);
 
-    const auto drawn = commands::drawDiagrams(state, messages, velocity, acceleration);
+    const auto drawn = commands::drawDiagrams(state, scales, messages, velocity, acceleration);
     if (drawn) {
         listDiagram("v(t)", drawn->velocity, velocity, out);
         listDiagram("a(t)", drawn->acceleration, acceleration, out);
@@ -367,7 +371,7 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
         out.line("display " + commands::changeDisplayUnit(state, cell, names.alternative, separators) + " / "
                  + commands::changeDisplayUnit(state, cell, names.base, separators));
     }
-    listState(state, messages, out);
+    listState(state, scales, messages, out);
 }
 
 // The session's listing; `used`, when given, receives its separators.
@@ -391,13 +395,14 @@ std::string session(std::uint64_t seed, int number, motion::Separators *used = n
         make.extremes(table);
 
     motion::MotionState state{};
+    diagrams::Scales scales{};
     motion::MessageList messages;
     diagrams::Canvas velocity(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     diagrams::Canvas acceleration(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
     commands::clearDiagrams(velocity, acceleration);
     Listing out;
     for (int clicks = 1 + r.below(3); clicks > 0; --clicks) {
-        click(table, separators, state, messages, velocity, acceleration, out);
+        click(table, separators, state, scales, messages, velocity, acceleration, out);
         make.edit(table);
     }
     return out.text();

@@ -183,7 +183,7 @@ TEST(LayoutTable, NamesTabStopsAndIndicesAreWhole)
                 EXPECT_NE(layout::findHelpPopup(control.helpPopup), nullptr) << control.name;
             }
             const bool unitBox = control.kind == layout::Kind::UnitBox
-                                 || control.kind == layout::Kind::DisplayUnitBox;
+                                 || control.kind == layout::Kind::DisplayBox;
             EXPECT_EQ(control.units.has_value(), unitBox) << control.name;
         }
         ASSERT_FALSE(tabStops.empty());
@@ -199,7 +199,7 @@ TEST(LayoutTable, NamesTabStopsAndIndicesAreWhole)
         {layout::Kind::UnitBox, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {layout::Kind::PhaseSwitch, {1, 2, 3, 4, 5}},
         {layout::Kind::ValueLabel, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-        {layout::Kind::DisplayUnitBox, {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21}},
+        {layout::Kind::DisplayBox, {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21}},
         {layout::Kind::Diagram, {0, 1}},
     };
     for (const auto &kind : indexed) {

@@ -6,18 +6,17 @@
 
 #include <gtest/gtest.h>
 
-TEST(ResetValues, ClearsValuesAndKeepsFlagsAndScales)
+TEST(ResetValues, ClearsValuesAndKeepsThePresenceFlags)
 {
     motion::MotionState state{};
     for (int k = 0; k <= 5; ++k) {
         state.enteredTime[k] = state.time[k] = state.enteredDistance[k] = state.distance[k] = k + 1;
-        state.speed[k] = state.acceleration[k] = state.sortedTimes[k] = k + 1;
+        state.speed[k] = state.acceleration[k] = k + 1;
         state.phaseReady[k] = true;
         state.timePresent[k] = state.distancePresent[k] = true;
     }
     state.enteredSpeed = 3;
     state.speedPresent = true;
-    state.timeScale = state.speedScale = state.accelerationScale = 0.5;
     const motion::MotionState before = state;
 
     motion::resetValues(state);
@@ -35,6 +34,4 @@ TEST(ResetValues, ClearsValuesAndKeepsFlagsAndScales)
     EXPECT_EQ(state.timePresent, before.timePresent);
     EXPECT_EQ(state.distancePresent, before.distancePresent);
     EXPECT_TRUE(state.speedPresent);
-    EXPECT_EQ(state.sortedTimes, before.sortedTimes);
-    EXPECT_EQ(state.accelerationScale, 0.5);
 }

@@ -174,6 +174,8 @@ TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)
     EXPECT_STREQ(tp_edited("endDistanceDisplayBox1", "km"), R"({"texts":{"endDistanceValue1":"100,0000 km"}})");
     EXPECT_STREQ(tp_edited("endSpeedDisplayBox1", "km/h"), R"({"texts":{"endSpeedValue1":"20,0000 km/h"}})");
     EXPECT_STREQ(tp_edited("endTimeDisplayBox1", "h"), R"({"texts":{"endTimeValue1":"10,0000 h"}})");
+    // Back in the base unit, with four significant digits at most.
+    EXPECT_STREQ(tp_edited("endTimeDisplayBox1", "s"), R"({"texts":{"endTimeValue1":"3,6E0004 s"}})");
 }
 
 TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)

@@ -26,6 +26,7 @@
 //   layout                       tp_layout, on one line
 //
 // A request it cannot read answers {"error":"cannot read: ..."}.
+// desktop_answers.requests with desktop_answers.expected is a worked example.
 
 #include "coreentry.h"
 
