@@ -84,7 +84,7 @@ function memo(control, parent, top) {
 }
 
 const BUILDERS = {
-  backdrop: bitmap, diagram: bitmap, label, valueLabel: label, field, unitBox, displayUnitBox: unitBox,
+  backdrop: bitmap, diagram: bitmap, label, valueLabel: label, field, unitBox, displayBox: unitBox,
   phaseSwitch, button, messageBox: memo, infoText: memo,
 };
 

@@ -168,7 +168,7 @@ export class Session {
       const node = this.controls.get(control.name);
       if (control.kind === "button" && control.command)
         node.addEventListener("click", () => this.run(control.command));
-      if (control.kind === "unitBox" || control.kind === "displayUnitBox")
+      if (control.kind === "unitBox" || control.kind === "displayBox")
         node.onEdit = () => this.edited(control.name, node.value);
       if (control.kind === "field" || control.kind === "unitBox" || control.kind === "phaseSwitch")
         this.inputs.push(node);

@@ -73,7 +73,7 @@ class Desktop:
         self.ask(f"setChecked {name} {1 if ticked else 0}")
 
     def display(self, cell, text):
-        self.ask(f"edited {by_index('displayUnitBox')[cell]}\t{text}")
+        self.ask(f"edited {by_index('displayBox')[cell]}\t{text}")
 
     def run(self, command):
         return self.ask(f"run {command}")
@@ -150,7 +150,7 @@ class Page:
         self.fields = by_index("field")
         self.unit_boxes = by_index("unitBox")
         self.value_labels = by_index("valueLabel")
-        self.display_boxes = by_index("displayUnitBox")
+        self.display_boxes = by_index("displayBox")
         self.switches = by_index("phaseSwitch")
         self.buttons = {c["command"]: c["name"] for c in controls("button")}
 

@@ -107,7 +107,7 @@ def main():
     checks = page.Checks("sessions in chromium")
     labels = page.by_index("valueLabel")
     displays = []
-    for box in sorted(page.controls("displayUnitBox"), key=lambda c: c["index"]):
+    for box in sorted(page.controls("displayBox"), key=lambda c: c["index"]):
         displays.append([box["name"], labels[box["index"]], box["units"][1], box["units"][0]])
     ordered = lambda kind, first=0: [page.by_index(kind)[i] for i in sorted(page.by_index(kind)) if i >= first]
     names = {"fields": ordered("field"), "units": ordered("unitBox"), "switches": ordered("phaseSwitch", 1),

@@ -78,7 +78,7 @@ def check_lists(b, p, checks):
     p.open()
     p.type_field(examples.START_TIME, "x")
     covered = {}
-    boxes = [c for c in page.controls() if c["kind"] in ("unitBox", "displayUnitBox")]
+    boxes = [c for c in page.controls() if c["kind"] in ("unitBox", "displayBox")]
     for box in boxes:
         for index, unit in enumerate(box["units"]):
             what = f"tapping {unit!r} in the list of {box['name']}"
@@ -98,7 +98,7 @@ def check_lists(b, p, checks):
                          f"{what}: the box's text")
             checks.equal(reached, [option], f"{what}: what the clicks reached")
             changed = {key: after[key] for key in after if after[key] != before[key]}
-            if box["kind"] == "displayUnitBox":
+            if box["kind"] == "displayBox":
                 # Its own value label may show the value in the new unit.
                 changed.pop("labels", None)
                 changed_labels = [a for a, z in zip(after["labels"], before["labels"]) if a != z]
