@@ -55,7 +55,7 @@ def inputs(core_dir):
     files = sorted(p for p in WEB.iterdir() if p.is_file() and p.suffix in {".html", ".js", ".css", ".webmanifest", ".py"})
     files += script_sources()
     files.append(pathlib.Path(ESBUILD))
-    files += [core_dir / "tachoplan-core.js", core_dir / "tachoplan-core.wasm"]
+    files += core_inputs(core_dir)
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
     files += [path for _, path in LICENCES]
@@ -152,16 +152,54 @@ def with_font_faces(css, rules):
     return css.replace(FONT_FACES_MARKER, rules)
 
 
+# -- The core module: which files it is and how each page carries them. All
+# that knows how the module is built stands here.
+
+CORE_SCRIPT, CORE_WASM = "tachoplan-core.js", "tachoplan-core.wasm"
+
+
+def core_inputs(core_dir):
+    return [core_dir / CORE_SCRIPT, core_dir / CORE_WASM]
+
+
 def layout_table(core_dir):
     """The layout table as the module answers tp_layout."""
     read = ("require(process.argv[1])({print() {}, printErr() {}})"
             ".then((core) => process.stdout.write(core.ccall('tp_layout', 'string', [], [])))")
-    done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / "tachoplan-core.js").resolve())],
+    done = subprocess.run(["/usr/bin/node", "--no-experimental-fetch", "-e", read, str((core_dir / CORE_SCRIPT).resolve())],
                           capture_output=True, text=True)
     if done.returncode:
         sys.exit(f"the module gave no layout table:\n{done.stdout}{done.stderr}")
     return json.loads(done.stdout)
 
+
+class CoreModule:
+    """The module as the site and the one file carry it."""
+
+    def __init__(self, core_dir):
+        self.script = (core_dir / CORE_SCRIPT).read_text()
+        self.wasm = (core_dir / CORE_WASM).read_bytes()
+
+    def site_files(self):
+        return {CORE_SCRIPT: self.script.encode(), CORE_WASM: self.wasm}
+
+    def site_head(self):
+        return [f'<link rel="preload" href="{CORE_WASM}" as="fetch" type="application/wasm" crossorigin>']
+
+    def site_scripts(self):
+        return [f'<script src="{CORE_SCRIPT}" defer></script>']
+
+    def inline(self):
+        """The one file's blocks, and the scripts among them, which its
+        policy allows by their hashes: the wasm as a data block that the
+        page's script decodes, the module's script inline."""
+        script = inline_script(self.script)
+        wasm = base64.b64encode(self.wasm).decode()
+        return ([f'<script type="application/wasm;base64" id="coreWasm">{wasm}</script>', f"<script>{script}</script>"],
+                [script])
+
+
+# -- The page.
 
 def layout_block(table):
     """The layout table as a data block of the page, so that the page need
@@ -213,87 +251,91 @@ def inline_script(text):
     return text
 
 
-def build(core_dir, out):
-    template = (WEB / "index.html").read_text()
-    css_template = (WEB / "tachoplan.css").read_text()
-    page_js = page_script()
-    core_js = (core_dir / "tachoplan-core.js").read_text()
-    wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
-    try:
-        faces = fonts.build(out / "fonts")
-    except fonts.FontError as error:
-        sys.exit(str(error))
-    font_files = {name: (out / "fonts" / name).read_bytes() for _, parts in faces.values() for name, _ in parts}
-    # The first file of each face, which the page needs at its start.
-    first_files = [parts[0][0] for _, parts in faces.values()]
-    table = layout_table(core_dir)
-    check_texts(table, set.intersection(*(set(parts[0][1]) for _, parts in faces.values())))
-    css = with_font_faces(css_template, font_faces(faces, lambda name: name))
+class Parts:
+    """What both pages are made of."""
 
-    # The site.
-    site = out / "site"
+    def __init__(self, core_dir, out):
+        self.template = (WEB / "index.html").read_text()
+        self.css = (WEB / "tachoplan.css").read_text()
+        self.script = page_script()
+        self.core = CoreModule(core_dir)
+        try:
+            self.faces = fonts.build(out / "fonts")
+        except fonts.FontError as error:
+            sys.exit(str(error))
+        self.font_files = {name: (out / "fonts" / name).read_bytes()
+                           for _, parts in self.faces.values() for name, _ in parts}
+        self.table = layout_table(core_dir)
+        check_texts(self.table, set.intersection(*(set(parts[0][1]) for _, parts in self.faces.values())))
+        self.layout = layout_block(self.table)
+        self.title = html.escape(self.table["applicationTitle"])
+        self.licences = licences(self.table)
+
+
+def build_site(parts, site):
     if site.exists():
         shutil.rmtree(site)
     (site / "licences").mkdir(parents=True)
     files = {
-        "tachoplan.css": css.encode(),
-        "tachoplan.js": page_js.encode(),
-        "tachoplan-core.js": core_js.encode(),
-        "tachoplan-core.wasm": wasm,
+        "tachoplan.css": with_font_faces(parts.css, font_faces(parts.faces, lambda name: name)).encode(),
+        "tachoplan.js": parts.script.encode(),
+        **parts.core.site_files(),
         "manifest.webmanifest": (WEB / "manifest.webmanifest").read_bytes(),
         "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
         "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
+        **parts.font_files,
     }
-    files.update(font_files)
     licence_links = []
-    for file_name, title, path in licences(table):
+    for file_name, title, path in parts.licences:
         files["licences/" + file_name] = path.read_bytes()
         licence_links.append(f'<li><a href="licences/{file_name}">{html.escape(title)}</a></li>')
+    # The first file of each face, which the page needs at its start.
+    first_files = [faces[0][0] for _, faces in parts.faces.values()]
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
         # A small picture the browser decodes off the page's thread; the
         # drawing would be parsed as a document of its own.
         '<link rel="icon" href="icon-48.png" type="image/png" sizes="48x48">',
-        '<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>',
+        *parts.core.site_head(),
         *(f'<link rel="preload" href="{name}" as="font" type="font/woff2" crossorigin>' for name in first_files),
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
-    layout = layout_block(table)
-    scripts = (layout + '\n<script src="tachoplan-core.js" defer></script>\n'
-               '<script src="tachoplan.js" defer></script>')
-    title = html.escape(table["applicationTitle"])
-    index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts, TITLE=title,
-                 LICENCES=licence_note(table["licences"], "<ul>" + "".join(licence_links) + "</ul>"))
-    files["index.html"] = index.encode()
-
+    scripts = "\n".join([parts.layout, *parts.core.site_scripts(), '<script src="tachoplan.js" defer></script>'])
+    files["index.html"] = fill(parts.template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts, TITLE=parts.title,
+                               LICENCES=licence_note(parts.table["licences"],
+                                                     "<ul>" + "".join(licence_links) + "</ul>")).encode()
     cached = ["./"] + sorted(name for name in files if not name.startswith("licences/")) \
         + sorted(name for name in files if name.startswith("licences/"))
     version = hashlib.sha256(b"".join(files[name] for name in sorted(files))).hexdigest()[:16]
-    sw = fill((WEB / "sw.js").read_text(), VERSION=version, FILES=json.dumps(cached))
-    files["sw.js"] = sw.encode()
+    files["sw.js"] = fill((WEB / "sw.js").read_text(), VERSION=version, FILES=json.dumps(cached)).encode()
     for name, data in files.items():
         (site / name).write_bytes(data)
 
-    # The one file: the style with the fonts inside (all of them, so that a
-    # typed character of the second files shows without a request), the
-    # wasm as a data block that the page script decodes, and every script
-    # inline, allowed by its hash.
-    single_css = with_font_faces(css_template, font_faces(
-        faces, lambda name: "data:font/woff2;base64," + base64.b64encode(font_files[name]).decode()))
-    core_inline = inline_script(core_js)
-    page_inline = inline_script(page_js)
-    csp = ("default-src 'none'; script-src " + sha256_source(core_inline) + " " + sha256_source(page_inline)
-           + " 'wasm-unsafe-eval'; style-src " + sha256_source(single_css)
-           + "; font-src data:; base-uri 'none'; form-action 'none'")
+
+def build_one_file(parts, path):
+    """The style with the fonts inside (all of them, so that a typed
+    character of the second files shows without a request), the module's
+    blocks and every script inline, allowed by its hash."""
+    css = with_font_faces(parts.css, font_faces(
+        parts.faces, lambda name: "data:font/woff2;base64," + base64.b64encode(parts.font_files[name]).decode()))
+    core_blocks, core_scripts = parts.core.inline()
+    script = inline_script(parts.script)
+    allowed = " ".join(sha256_source(text) for text in [*core_scripts, script])
+    csp = (f"default-src 'none'; script-src {allowed} 'wasm-unsafe-eval'; style-src {sha256_source(css)}"
+           "; font-src data:; base-uri 'none'; form-action 'none'")
     licence_texts = "".join(
-        f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(path.read_text())}</pre></details>"
-        for _, title, path in licences(table))
-    single = fill(
-        template, CSP=csp, HEAD=f"<style>{single_css}</style>",
-        SCRIPTS=(f'{layout}\n<script type="application/wasm;base64" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
-                 f"<script>{core_inline}</script>\n<script>{page_inline}</script>"),
-        TITLE=title, LICENCES=licence_note(table["licences"], licence_texts))
-    (out / "tachoplan.html").write_text(single)
+        f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(file.read_text())}</pre></details>"
+        for _, title, file in parts.licences)
+    path.write_text(fill(
+        parts.template, CSP=csp, HEAD=f"<style>{css}</style>",
+        SCRIPTS="\n".join([parts.layout, *core_blocks, f"<script>{script}</script>"]),
+        TITLE=parts.title, LICENCES=licence_note(parts.table["licences"], licence_texts)))
+
+
+def build(core_dir, out):
+    parts = Parts(core_dir, out)
+    build_site(parts, out / "site")
+    build_one_file(parts, out / "tachoplan.html")
 
 
 def main():
