@@ -5,11 +5,8 @@
 // as an element of the page, at its place, in its font, named as the table
 // names it.
 
-import {element, place, setFont, showText} from "./dom.js";
+import {TEXT_INPUT, element, place, setFont, showText} from "./dom.js";
 import {buildUnitBox} from "./unitbox.js";
-
-const TEXT_INPUT = {type: "text", autocomplete: "off", spellcheck: "false", autocapitalize: "off",
-  autocorrect: "off"};
 
 function bitmap(control, parent, top) {
   const node = element("canvas", {id: control.name, className: "bitmap"}, parent);

@@ -3,6 +3,11 @@
 
 // Small helpers for making and placing the page's elements.
 
+// A text field's attributes: the browser neither completes nor corrects
+// what the user types.
+export const TEXT_INPUT = {type: "text", autocomplete: "off", spellcheck: "false", autocapitalize: "off",
+  autocorrect: "off"};
+
 export function element(tag, attributes, parent) {
   const made = document.createElement(tag);
   for (const [key, value] of Object.entries(attributes || {})) {

@@ -5,10 +5,7 @@
 // completes from the list, a prefix in the same case; the typed case stays.
 // Every change of the text runs the box's onEdit.
 
-import {element, place, setFont} from "./dom.js";
-
-const TEXT_INPUT = {type: "text", autocomplete: "off", spellcheck: "false", autocapitalize: "off",
-  autocorrect: "off"};
+import {TEXT_INPUT, element, place, setFont} from "./dom.js";
 
 export function buildUnitBox(popups, control, parent, top, font) {
   const name = control.name;
