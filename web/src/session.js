@@ -164,6 +164,7 @@ export class Session {
   open() {
     const controls = this.layout.mainWindow.controls.concat(this.layout.infoWindow.controls);
     this.inputs = [];
+    this.held = new Map();
     for (const control of controls) {
       const node = this.controls.get(control.name);
       if (control.kind === "button" && control.command)
@@ -191,14 +192,19 @@ export class Session {
   }
 
   // The input table as the user left it goes to the core before a command
-  // reads it.
+  // reads it: what differs from what the core holds, which is what the page
+  // handed over last and what the core's answers wrote.
   handOver() {
     this.handOverSeparators();
     for (const node of this.inputs) {
+      const value = node.type === "checkbox" ? node.checked : node.value;
+      if (this.held.get(node.id) === value)
+        continue;
       if (node.type === "checkbox")
-        this.call("tp_setChecked", node.id, node.checked ? 1 : 0);
+        this.call("tp_setChecked", node.id, value ? 1 : 0);
       else
-        this.call("tp_setText", node.id, node.value);
+        this.call("tp_setText", node.id, value);
+      this.held.set(node.id, value);
     }
   }
 
@@ -211,6 +217,7 @@ export class Session {
 
   edited(name, text) {
     this.handOverSeparators();
+    this.held.set(name, text);
     this.show(this.call("tp_edited", name, text));
   }
 
@@ -230,9 +237,13 @@ export class Session {
       for (const [name, value] of Object.entries(answer[part] || {}))
         what(this.controls.get(name), value, name);
     };
-    each("texts", showControlText);
-    each("checked", (node, on) => {
+    each("texts", (node, text, name) => {
+      showControlText(node, text);
+      this.held.set(name, text);
+    });
+    each("checked", (node, on, name) => {
       node.checked = on;
+      this.held.set(name, on);
     });
     each("looks", showLook);
     each("descriptions", (node, text) => {
