@@ -26,8 +26,7 @@ function compiledFromFile() {
   return WebAssembly.compileStreaming(fetched).catch(() => fetch("tachoplan-core.wasm").then(bytesOf));
 }
 
-// Starts compiling; called as early as possible, and again by loadCore.
-export function compileCore() {
+function compileCore() {
   if (!compiled) {
     const block = document.getElementById("coreWasm");
     compiled = block ? compiledFromBlock(block) : compiledFromFile();

@@ -6,11 +6,10 @@
 // Every text, number text, check and picture comes from the core module.
 
 import {loadFonts} from "./assets.js";
-import {compileCore} from "./core.js";
 import {start} from "./lifecycle.js";
 import {wireLicences} from "./licences.js";
 
-compileCore();
+// The session's start asks for the core at once, which begins compiling it.
+start();
 loadFonts();
 wireLicences();
-start();
