@@ -681,6 +681,12 @@ std::string toJson()
     json.key("text").value(windowtext::kEnded);
     json.key("restart").value(windowtext::kStartAgain);
     json.close('}');
+    json.key("licences").open('{');
+    json.key("caption").value(windowtext::kLicences);
+    json.strings("paragraphs", windowtext::kLicenceParagraphs);
+    json.strings("titles", windowtext::kLicenceTitles);
+    json.key("close").value(windowtext::kOk);
+    json.close('}');
     json.close('}');
     return out;
 }

@@ -149,4 +149,24 @@ inline constexpr char kInfoCloseButton[] = "Fenster schließen";
 inline constexpr char kEnded[] = "Tachoplan wurde beendet.";
 inline constexpr char kStartAgain[] = "Tachoplan neu starten";
 
+// The page's note on its licences and sources. A text between backquotes
+// names a folder or a package and shows as code.
+inline constexpr char kLicences[] = "Lizenzen und Quelltext";
+inline constexpr const char *kLicenceParagraphs[] = {
+    "Tachoplan steht unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later). "
+    "Diese Seite enthält die GNU-MP-Bibliothek (GMP) und die GNU-MPFR-Bibliothek, beide unter der "
+    "GNU Lesser General Public License (LGPL), sowie die Schrift Tachoplan Sans, eine geänderte Fassung "
+    "(Auszug, umbenannt) der Schrift Liberation Sans, unter der SIL Open Font License 1.1 (OFL-1.1).",
+    "Quelltext: das Tachoplan-Repository, aus dem diese Seite gebaut ist (Ordner `web/` für die Seite, "
+    "`motion/`, `diagrams/` und `commands/` für den Rechenkern); GMP und MPFR aus den "
+    "Debian-12-Quellpaketen `gmp` und `mpfr4`, unverändert gebaut; die Schrift aus dem Debian-Paket "
+    "`fonts-liberation2`, zugeschnitten und umbenannt von `web/fonts.py`.",
+};
+// The licences' titles: Tachoplan's, GMP's and MPFR's, the font's.
+inline constexpr const char *kLicenceTitles[] = {
+    "Tachoplan: GNU General Public License 3",
+    "GMP und MPFR: GNU Lesser General Public License 3",
+    "Schrift Tachoplan Sans, geänderte Fassung (Auszug, umbenannt) von Liberation Sans: SIL Open Font License 1.1",
+};
+
 } // namespace windowtext

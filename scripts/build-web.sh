@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 . scripts/install-missing.sh
 
 # fontTools cuts and renames the page's font from Liberation Sans and packs
-# it as WOFF2 (with brotli); python3 puts the page together.
-install_missing fonts-liberation2 python3 python3-fonttools python3-brotli base-files
+# it as WOFF2 (with brotli); esbuild bundles the page's script modules;
+# python3 puts the page together.
+install_missing fonts-liberation2 python3 python3-fonttools python3-brotli base-files esbuild
 
 scripts/web-core.sh
 /usr/bin/python3 web/assemble.py --core build-web/core/web --out build-web

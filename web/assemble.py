@@ -23,19 +23,20 @@ import fonts
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 WEB = ROOT / "web"
-# The core module's loader, an ES module of the page.
-CORE_LOADER = WEB / "src" / "core.js"
 # The core's sources, whose texts the page may show.
 CORE_SOURCE_DIRS = [ROOT / "motion", ROOT / "diagrams", ROOT / "commands"]
 
-# The licences the page names, with the file each text comes from.
+# The licences the page carries, in the order of their titles in the layout
+# table, with the file each text comes from.
 LICENCES = [
-    ("GPL-3.0-or-later.txt", "Tachoplan: GNU General Public License 3", ROOT / "LICENSES/GPL-3.0-or-later.txt"),
-    ("LGPL-3.0.txt", "GMP und MPFR: GNU Lesser General Public License 3", pathlib.Path("/usr/share/common-licenses/LGPL-3")),
-    ("LiberationSans-OFL-1.1.txt",
-     "Schrift Tachoplan Sans, geänderte Fassung (Auszug, umbenannt) von Liberation Sans: SIL Open Font License 1.1",
-     pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
+    ("GPL-3.0-or-later.txt", ROOT / "LICENSES/GPL-3.0-or-later.txt"),
+    ("LGPL-3.0.txt", pathlib.Path("/usr/share/common-licenses/LGPL-3")),
+    ("LiberationSans-OFL-1.1.txt", pathlib.Path("/usr/share/doc/fonts-liberation2/copyright")),
 ]
+
+ESBUILD = "/usr/bin/esbuild"
+# Where the style sheet gets the font's rules.
+FONT_FACES_MARKER = "/* The font's faces. */"
 
 SITE_CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
             "font-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; "
@@ -46,12 +47,18 @@ def sha256_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
+def script_sources():
+    return sorted((WEB / "src").glob("*.js"))
+
+
 def inputs(core_dir):
     files = sorted(p for p in WEB.iterdir() if p.is_file() and p.suffix in {".html", ".js", ".css", ".webmanifest", ".py"})
-    files += [CORE_LOADER, core_dir / "tachoplan-core.wasm"]
+    files += script_sources()
+    files.append(pathlib.Path(ESBUILD))
+    files += core_inputs(core_dir)
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
-    files += [path for _, _, path in LICENCES]
+    files += [path for _, path in LICENCES]
     files += [ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
               ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png"]
     return files
@@ -103,8 +110,7 @@ def check_texts(table, held):
     would make the page load the second ones at its start."""
     sources = [("the layout table", "".join(json_strings(table)))]
     sources += [(str(path.relative_to(ROOT)), "".join(string_literals(path.read_text()))) for path in core_sources()]
-    sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in (WEB / "index.html", WEB / "tachoplan.js")]
-    sources.append(("the licences' titles", "".join(title for _, title, _ in LICENCES)))
+    sources += [(str(path.relative_to(ROOT)), path.read_text()) for path in [WEB / "index.html", *script_sources()]]
     missing = {}
     for where, text in sources:
         for char in text:
@@ -129,6 +135,35 @@ def font_faces(faces, url):
     return "\n".join(rules)
 
 
+def page_script():
+    """The page's modules as the one classic script both pages carry: a file
+    of the site cannot be imported by the one-file page from file://."""
+    done = subprocess.run([ESBUILD, "main.js", "--bundle", "--format=iife", "--minify", "--target=es2020",
+                           "--charset=utf8", "--log-level=warning"],
+                          cwd=WEB / "src", capture_output=True, text=True)
+    if done.returncode:
+        sys.exit(f"the page's script did not bundle:\n{done.stderr}")
+    return done.stdout
+
+
+def with_font_faces(css, rules):
+    if css.count(FONT_FACES_MARKER) != 1:
+        sys.exit(f"the style sheet needs the line {FONT_FACES_MARKER!r} once")
+    return css.replace(FONT_FACES_MARKER, rules)
+
+
+# -- The core module: which file it is and how each page carries it. All
+# that knows how the module is built stands here; its loader, web/src/core.js,
+# is one of the page's modules and goes into the page's script.
+
+CORE_WASM = "tachoplan-core.wasm"
+CORE_LOADER = WEB / "src" / "core.js"
+
+
+def core_inputs(core_dir):
+    return [core_dir / CORE_WASM]
+
+
 def layout_table(core_dir):
     """The layout table as the module answers tp_layout, loaded as the page
     loads it."""
@@ -136,11 +171,36 @@ def layout_table(core_dir):
             "const core = await loadCore(fs.readFileSync(process.argv[2]));"
             "process.stdout.write(JSON.stringify(core.call('tp_layout')));")
     done = subprocess.run(["/usr/bin/node", "--input-type=module", "-e", read, CORE_LOADER.as_uri(),
-                           str(core_dir / "tachoplan-core.wasm")], capture_output=True, text=True)
+                           str(core_dir / CORE_WASM)], capture_output=True, text=True)
     if done.returncode:
         sys.exit(f"the module gave no layout table:\n{done.stdout}{done.stderr}")
     return json.loads(done.stdout)
 
+
+class CoreModule:
+    """The module as the site and the one file carry it."""
+
+    def __init__(self, core_dir):
+        self.wasm = (core_dir / CORE_WASM).read_bytes()
+
+    def site_files(self):
+        return {CORE_WASM: self.wasm}
+
+    def site_head(self):
+        return [f'<link rel="preload" href="{CORE_WASM}" as="fetch" type="application/wasm" crossorigin>']
+
+    def site_scripts(self):
+        return []
+
+    def inline(self):
+        """The one file's blocks, and the scripts among them, which its
+        policy allows by their hashes: the wasm as a data block that the
+        page's script decodes."""
+        wasm = base64.b64encode(self.wasm).decode()
+        return [f'<script type="application/wasm;base64" id="coreWasm">{wasm}</script>'], []
+
+
+# -- The page.
 
 def layout_block(table):
     """The layout table as a data block of the page, so that the page need
@@ -149,6 +209,31 @@ def layout_block(table):
     # "</" could end the element early; "<\/" reads as the same JSON.
     table = table.replace("</", "<\\/")
     return f'<script type="application/json" id="layoutTable">{table}</script>'
+
+
+def licence_note(texts, items):
+    """The note under the window and its box: the table's texts, and the
+    licences as `items` (links on the site, the texts in the one file)."""
+    def paragraph(text):
+        # `web/` shows as code.
+        parts = html.escape(text).split("`")
+        return "<p>" + "".join(f"<code>{part}</code>" if i % 2 else part for i, part in enumerate(parts)) + "</p>"
+    caption = html.escape(texts["caption"])
+    return "\n".join([
+        f'<div id="licenceNote">\n<button id="licenceButton" type="button">{caption}</button>\n</div>',
+        '<dialog id="licenceDialog" aria-labelledby="licenceCaption">',
+        f'<div class="titleBar"><span id="licenceCaption">{caption}</span></div>',
+        '<div class="licenceBody">', *map(paragraph, texts["paragraphs"]), items, "</div>",
+        f'<div class="buttons"><button id="licenceClose" type="button">{html.escape(texts["close"])}</button></div>',
+        "</dialog>"])
+
+
+def licences(table):
+    """The licences as (file name, title, path)."""
+    titles = table["licences"]["titles"]
+    if len(titles) != len(LICENCES):
+        sys.exit(f"the layout table names {len(titles)} licences, the page carries {len(LICENCES)}")
+    return [(name, title, path) for (name, path), title in zip(LICENCES, titles)]
 
 
 def fill(template, **parts):
@@ -179,104 +264,93 @@ def service_worker(files):
     return f"self.BUILD = {build};\n".encode() + (WEB / "sw.js").read_bytes()
 
 
-def core_module(core_dir):
-    """The core module as the site and the one file carry it: the wasm file
-    and its loader (web/src/core.js), for the page's classic script made
-    into one that puts compileCore and loadCore into globalThis.tachoplanCore.
-    Returns the site's files, head lines and script elements, and the one
-    file's elements with the inline scripts among them (for their hashes)."""
-    wasm = (core_dir / "tachoplan-core.wasm").read_bytes()
-    loader = CORE_LOADER.read_text()
-    if re.search(r"^\s*import\b", loader, re.M):
-        sys.exit(f"{CORE_LOADER} imports other modules, which a classic script cannot")
-    loader = re.sub(r"^export (async function|function) ", r"\1 ", loader, flags=re.M)
-    loader = f"(() => {{\n{loader}\nglobalThis.tachoplanCore = {{compileCore, loadCore}};\n}})();\n"
-    site_files = {"tachoplan-core.wasm": wasm, "tachoplan-core.js": loader.encode()}
-    site_head = ['<link rel="preload" href="tachoplan-core.wasm" as="fetch" type="application/wasm" crossorigin>']
-    site_scripts = '<script src="tachoplan-core.js" defer></script>'
-    inline = inline_script(loader)
-    single_elements = (f'<script type="application/octet-stream" id="coreWasm">{base64.b64encode(wasm).decode()}</script>\n'
-                       f"<script>{inline}</script>")
-    return site_files, site_head, site_scripts, single_elements, [inline]
+class Parts:
+    """What both pages are made of."""
+
+    def __init__(self, core_dir, out):
+        self.template = (WEB / "index.html").read_text()
+        self.css = (WEB / "tachoplan.css").read_text()
+        self.script = page_script()
+        self.core = CoreModule(core_dir)
+        try:
+            self.faces = fonts.build(out / "fonts")
+        except fonts.FontError as error:
+            sys.exit(str(error))
+        self.font_files = {name: (out / "fonts" / name).read_bytes()
+                           for _, parts in self.faces.values() for name, _ in parts}
+        self.table = layout_table(core_dir)
+        check_texts(self.table, set.intersection(*(set(parts[0][1]) for _, parts in self.faces.values())))
+        self.layout = layout_block(self.table)
+        self.title = html.escape(self.table["applicationTitle"])
+        self.licences = licences(self.table)
 
 
-def build(core_dir, out):
-    template = (WEB / "index.html").read_text()
-    css_template = (WEB / "tachoplan.css").read_text()
-    page_js = (WEB / "tachoplan.js").read_text()
-    core_files, core_head, core_scripts, core_single, core_inline = core_module(core_dir)
-    try:
-        faces = fonts.build(out / "fonts")
-    except fonts.FontError as error:
-        sys.exit(str(error))
-    font_files = {name: (out / "fonts" / name).read_bytes() for _, parts in faces.values() for name, _ in parts}
-    # The first file of each face, which the page needs at its start.
-    first_files = [parts[0][0] for _, parts in faces.values()]
-    table = layout_table(core_dir)
-    check_texts(table, set.intersection(*(set(parts[0][1]) for _, parts in faces.values())))
-    css = fill(css_template, FONTFACES=font_faces(faces, lambda name: name))
-
-    # The site.
-    site = out / "site"
+def build_site(parts, site):
     if site.exists():
         shutil.rmtree(site)
     (site / "licences").mkdir(parents=True)
     files = {
-        "tachoplan.css": css.encode(),
-        "tachoplan.js": page_js.encode(),
-        **core_files,
+        "tachoplan.css": with_font_faces(parts.css, font_faces(parts.faces, lambda name: name)).encode(),
+        "tachoplan.js": parts.script.encode(),
+        **parts.core.site_files(),
         "manifest.webmanifest": (WEB / "manifest.webmanifest").read_bytes(),
         "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
         "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
+        **parts.font_files,
     }
-    files.update(font_files)
     licence_links = []
-    for file_name, title, path in LICENCES:
+    for file_name, title, path in parts.licences:
         files["licences/" + file_name] = path.read_bytes()
         licence_links.append(f'<li><a href="licences/{file_name}">{html.escape(title)}</a></li>')
+    # The first file of each face, which the page needs at its start.
+    first_files = [faces[0][0] for _, faces in parts.faces.values()]
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
         # A small picture the browser decodes off the page's thread; the
         # drawing would be parsed as a document of its own.
         '<link rel="icon" href="icon-48.png" type="image/png" sizes="48x48">',
-        *core_head,
+        *parts.core.site_head(),
         *(f'<link rel="preload" href="{name}" as="font" type="font/woff2" crossorigin>' for name in first_files),
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
-    layout = layout_block(table)
-    scripts = f'{layout}\n{core_scripts}\n<script src="tachoplan.js" defer></script>'
-    index = fill(template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts,
-                 LICENCES="<ul>" + "".join(licence_links) + "</ul>")
-    files["index.html"] = index.encode()
-
+    scripts = "\n".join([parts.layout, *parts.core.site_scripts(), '<script src="tachoplan.js" defer></script>'])
+    files["index.html"] = fill(parts.template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts, TITLE=parts.title,
+                               LICENCES=licence_note(parts.table["licences"],
+                                                     "<ul>" + "".join(licence_links) + "</ul>")).encode()
     files["sw.js"] = service_worker(files)
     for name, data in files.items():
         (site / name).write_bytes(data)
 
-    # The one file: the style with the fonts inside (all of them, so that a
-    # typed character of the second files shows without a request), the
-    # wasm as a data block that the page script decodes, and every script
-    # inline, allowed by its hash.
-    single_css = fill(css_template, FONTFACES=font_faces(
-        faces, lambda name: "data:font/woff2;base64," + base64.b64encode(font_files[name]).decode()))
-    page_inline = inline_script(page_js)
-    inline_scripts = core_inline + [page_inline]
-    csp = ("default-src 'none'; script-src " + " ".join(sha256_source(text) for text in inline_scripts)
-           + " 'wasm-unsafe-eval'; style-src " + sha256_source(single_css)
-           + "; font-src data:; base-uri 'none'; form-action 'none'")
+
+def build_one_file(parts, path):
+    """The style with the fonts inside (all of them, so that a typed
+    character of the second files shows without a request), the module's
+    blocks and every script inline, allowed by its hash."""
+    css = with_font_faces(parts.css, font_faces(
+        parts.faces, lambda name: "data:font/woff2;base64," + base64.b64encode(parts.font_files[name]).decode()))
+    core_blocks, core_scripts = parts.core.inline()
+    script = inline_script(parts.script)
+    allowed = " ".join(sha256_source(text) for text in [*core_scripts, script])
+    csp = (f"default-src 'none'; script-src {allowed} 'wasm-unsafe-eval'; style-src {sha256_source(css)}"
+           "; font-src data:; base-uri 'none'; form-action 'none'")
     licence_texts = "".join(
-        f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(path.read_text())}</pre></details>"
-        for _, title, path in LICENCES)
-    single = fill(
-        template, CSP=csp, HEAD=f"<style>{single_css}</style>",
-        SCRIPTS=f"{layout}\n{core_single}\n<script>{page_inline}</script>",
-        LICENCES=licence_texts)
-    (out / "tachoplan.html").write_text(single)
+        f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(file.read_text())}</pre></details>"
+        for _, title, file in parts.licences)
+    path.write_text(fill(
+        parts.template, CSP=csp, HEAD=f"<style>{css}</style>",
+        SCRIPTS="\n".join([parts.layout, *core_blocks, f"<script>{script}</script>"]),
+        TITLE=parts.title, LICENCES=licence_note(parts.table["licences"], licence_texts)))
+
+
+def build(core_dir, out):
+    parts = Parts(core_dir, out)
+    build_site(parts, out / "site")
+    build_one_file(parts, out / "tachoplan.html")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--core", required=True, type=pathlib.Path, help="folder of tachoplan-core.wasm")
+    parser.add_argument("--core", required=True, type=pathlib.Path, help="folder of tachoplan-core.js and .wasm")
     parser.add_argument("--out", required=True, type=pathlib.Path, help="build-web/")
     args = parser.parse_args()
     stamp = args.out / "page.stamp"

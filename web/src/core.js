@@ -17,7 +17,7 @@ const ERRNO_BADF = 8;
 const ERRNO_NOSYS = 52;
 
 // The code, compiled once per visit: from the data block of the one-file
-// page, else from the site's file. Starting again after "Schließen" reuses it.
+// page, else from the site's file. Starting again after the program was closed reuses it.
 let compiled = null;
 
 function compileFromPage() {

@@ -182,6 +182,47 @@ class Engine:
     def close(self):
         raise NotImplementedError
 
+    # -- a finger, as W3C touch pointer actions; an engine may do better
+    fingers = False
+
+    def touch_screen(self):
+        """From now on click_at taps, and a right click is a held finger."""
+        self.fingers = True
+
+    def finger(self, path, hold=0.0):
+        """A finger put down at path[0], held `hold` seconds, drawn through
+        the other points and lifted."""
+        steps = [{"type": "pointerMove", "x": round(path[0][0]), "y": round(path[0][1]), "origin": "viewport"},
+                 {"type": "pointerDown", "button": 0}]
+        if hold:
+            steps.append({"type": "pause", "duration": round(hold * 1000)})
+        steps += [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport", "duration": 16}
+                  for x, y in path[1:]]
+        steps.append({"type": "pointerUp", "button": 0})
+        self.actions([{"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"}, "actions": steps}])
+
+    def _count_clicks(self):
+        return self.call("""
+            if (window.testClicks === undefined) {
+                window.testClicks = 0;
+                window.addEventListener('click', () => { window.testClicks += 1; }, true);
+            }
+            return window.testClicks;""")
+
+    def tap(self, x, y):
+        """A tap at viewport point (x, y), waited for until the click the
+        browser makes of it has come."""
+        clicks = self._count_clicks()
+        self.finger([(x, y)])
+        self.wait_for("return window.testClicks > arguments[0]", "the tap's click", WAIT_SECONDS, clicks)
+
+    def long_press(self, x, y, seconds=1.0):
+        self.finger([(x, y)], hold=seconds)
+
+    def swipe(self, start, end, steps=12):
+        self.finger([start] + [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
+                               for i in range(1, steps + 1)])
+
     # -- built on the above
     def wait_for(self, body, what, seconds=WAIT_SECONDS, *args):
         return wait_until(lambda: self.call(body, *args), what, seconds)
@@ -191,7 +232,10 @@ class Engine:
         self.call("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
     def click_at(self, x, y, button=0):
-        """A mouse click at viewport point (x, y) in CSS pixels."""
+        """A mouse click at viewport point (x, y) in CSS pixels; on a touch
+        screen a tap, or a held finger for the right button."""
+        if self.fingers:
+            return self.tap(x, y) if button == 0 else self.long_press(x, y)
         x, y = int(round(x)), int(round(y))
         self.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                        "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport", "duration": 0},
@@ -287,6 +331,25 @@ class Chromium(_ClassicDriver):
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    # A touch screen through the DevTools protocol: its touches go the way a
+    # real screen's do, so a tap ends in the click the browser makes of it
+    # and a held finger in a context menu.
+    def touch_screen(self):
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.fingers = True
+
+    def _touch(self, kind, points=()):
+        self.cdp("Input.dispatchTouchEvent",
+                 {"type": kind, "touchPoints": [{"x": round(x), "y": round(y)} for x, y in points]})
+
+    def finger(self, path, hold=0.0):
+        self._touch("touchStart", [path[0]])
+        time.sleep(hold)
+        for point in path[1:]:
+            self._touch("touchMove", [point])
+            time.sleep(0.016)
+        self._touch("touchEnd")
 
     def network_events(self):
         """The DevTools network events logged since the last call."""

@@ -45,21 +45,21 @@ def check_exercise(p, checks, what):
     """The exercise typed in gives the desktop's table and pixels."""
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
-        table = page.Table(desktop.ask("open " + shadow.lstrip("#")))
+        desktop.open(shadow)
         for step in EXERCISE:
             if step[0] == "field":
                 p.type_field(step[1], step[2])
-                table.fields[step[1]] = step[2]
+                desktop.type_field(step[1], step[2])
             elif step[0] == "tick":
                 p.set_tick(step[1], step[2])
-                table.ticks[step[1] - 1] = step[2]
+                desktop.set_tick(step[1], step[2])
             elif step[0] == "calculate":
                 p.press("calculate")
-                answer = desktop.calculate(table)
-                checks.equal(p.shown()["valueTable"], answer["valueTable"], f"{what}: value table")
+                desktop.run("calculate")
+                checks.equal(p.shown()["valueTable"], desktop.shown()["valueTable"], f"{what}: value table")
             else:
                 p.press("draw")
-                desktop.ask("draw")
+                desktop.run("draw")
                 bitmaps = desktop.bitmaps()
                 diagrams = page.by_index("diagram")
                 for index, kind in ((0, "velocity"), (1, "acceleration")):

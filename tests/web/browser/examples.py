@@ -76,6 +76,8 @@ IN_EVERY_ENGINE = 5
 
 # Typed into an English browser, whose separators are the other way round.
 IN_ENGLISH = [
+    # A display unit changed before any other command writes the separators.
+    ("display unit first", [("display", 2, "km/h"), ("field", START_SPEED, "10"), CALC, ("display", 2, "m/s")]),
     ("number texts", phases(("1", "1234.5678"), ("2", "99999.99"), ("3", "123456")) + [CALC, DRAW]),
     ("reading: separators", [("field", START_TIME, "12,5"), ("field", START_DISTANCE, "1,234.5"), CALC,
                              ("field", START_TIME, "12.5"), CALC]),

@@ -27,11 +27,15 @@ READY = "return document.documentElement.dataset.ready === '1'"
 
 
 class Desktop:
-    """The desktop window's commands, run natively by desktop_answers."""
+    """The desktop window, run natively by desktop_answers through the
+    page's own entry, and what it shows after each command: the answers
+    folded together, read as Page.shown() reads the page."""
 
     def __init__(self, decimal=",", group="."):
         self._process = browsers.start([ANSWERS], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
                                        encoding="utf-8")
+        self.texts, self.checked, self.looks = {}, {}, {}
+        self.dialog = None
         self.ask(f"separators {decimal} {group or '-'}")
 
     def ask(self, line):
@@ -39,12 +43,54 @@ class Desktop:
         self._process.stdin.flush()
         answer = json.loads(self._process.stdout.readline())
         if isinstance(answer, dict) and "error" in answer:
-            raise ValueError(answer["error"])
+            raise ValueError(f"{line.split()[0]}: {answer['error']}")
+        if isinstance(answer, dict):
+            self.texts.update(answer.get("texts", {}))
+            self.checked.update(answer.get("checked", {}))
+            self.looks.update(answer.get("looks", {}))
+            self.dialog = answer.get("dialog")
         return answer
 
-    def calculate(self, table):
-        ticks = "".join("1" if t else "0" for t in table.ticks)
-        return self.ask("\t".join(["calculate", *table.fields, *table.units, ticks]))
+    # -- what a user does, by the indices of examples.py ----------------------
+    def open(self, shadow):
+        self.ask("open " + shadow.lstrip("#"))
+        return self.shown()
+
+    # What the user typed or ticked shows as typed.
+    def type_field(self, index, text):
+        name = by_index("field")[index]
+        self.texts[name] = text
+        self.ask(f"setText {name}\t{text}")
+
+    def type_unit(self, index, text):
+        name = by_index("unitBox")[index]
+        self.texts[name] = text
+        self.ask(f"edited {name}\t{text}")
+
+    def set_tick(self, phase, ticked):
+        name = by_index("phaseSwitch")[phase]
+        self.checked[name] = ticked
+        self.ask(f"setChecked {name} {1 if ticked else 0}")
+
+    def display(self, cell, text):
+        self.ask(f"edited {by_index('displayBox')[cell]}\t{text}")
+
+    def run(self, command):
+        return self.ask(f"run {command}")
+
+    def answer(self, dialog, answer):
+        return self.ask(f"answer {dialog} {answer}")
+
+    def shown(self):
+        """What the window shows, in the form of Page.shown()."""
+        names = lambda kind, count, first=0: [by_index(kind)[i] for i in range(first, first + count)]
+        box = self.texts.get("messageBox", "")
+        return {"valueTable": [self.texts[n] for n in names("valueLabel", 23)],
+                "red": [(self.looks.get(n) or {}).get("colour") == "#ff0000" for n in names("field", 13)],
+                "fields": [self.texts[n] for n in names("field", 13)],
+                "units": [self.texts.get(n, units) for n, units in zip(names("unitBox", 13), first_units())],
+                "ticks": [self.checked[n] for n in names("phaseSwitch", 5, 1)],
+                "messages": [] if box == "" else box.split("\n")}
 
     def bitmaps(self):
         """The velocity, acceleration and backdrop bitmaps as RGB images."""
@@ -90,13 +136,9 @@ def by_index(kind):
     return {c["index"]: c["name"] for c in controls(kind)}
 
 
-class Table:
-    """The input table as the user left it."""
-
-    def __init__(self, opened):
-        self.fields = list(opened["fields"])
-        self.units = [c["units"][0] for c in sorted(controls("unitBox"), key=lambda c: c["index"])]
-        self.ticks = list(opened["ticks"])
+def first_units():
+    """The unit each unit box of the input table shows at the start."""
+    return [c["units"][0] for c in sorted(controls("unitBox"), key=lambda c: c["index"])]
 
 
 class Page:
@@ -108,7 +150,7 @@ class Page:
         self.fields = by_index("field")
         self.unit_boxes = by_index("unitBox")
         self.value_labels = by_index("valueLabel")
-        self.display_boxes = by_index("displayUnitBox")
+        self.display_boxes = by_index("displayBox")
         self.switches = by_index("phaseSwitch")
         self.buttons = {c["command"]: c["name"] for c in controls("button")}
 
@@ -130,7 +172,25 @@ class Page:
         self.replace_text(self.fields[index], text)
 
     def type_unit(self, index, text):
-        self.replace_text(self.unit_boxes[index], text)
+        self.set_unit(self.unit_boxes[index], text)
+
+    def set_unit(self, box, text):
+        """A unit box's text: on a touch screen a unit of its list is tapped
+        in the list, anything else is typed."""
+        units = next(c["units"] for c in controls() if c["name"] == box)
+        if getattr(self.b, "fingers", False) and text in units:
+            self.choose_from_list(box, units.index(text))
+        else:
+            self.replace_text(box, text)
+
+    def choose_from_list(self, box, index):
+        """Opens the box's list by its arrow and chooses the entry."""
+        self.b.click(box + "Arrow")
+        self.b.wait_for("return !document.getElementById(arguments[0]).hidden", "the list to open",
+                        browsers.WAIT_SECONDS, box + "List")
+        self.b.click(f"{box}Option{index}")
+        self.b.wait_for("return document.getElementById(arguments[0]).hidden", "the list to close",
+                        browsers.WAIT_SECONDS, box + "List")
 
     def set_tick(self, phase, ticked):
         name = self.switches[phase]
@@ -239,6 +299,11 @@ class Checks:
             self.failures.append(f"{what}:\n    page:    {seen!r}\n    desktop: {expected!r}")
             return False
         return True
+
+    def same_window(self, seen, expected, what):
+        """Two readings of the window, part by part."""
+        for key in expected:
+            self.equal(seen.get(key), expected[key], f"{what}: {key}")
 
     def true(self, condition, what):
         if not condition:

@@ -87,80 +87,55 @@ class Exercise:
             return [part('decimal'), part('group')];""")
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
         with page.Desktop(decimal, group) as desktop:
-            opened = desktop.ask("open " + shadow.lstrip("#"))
-            table = page.Table(opened)
-            red = [False] * 13
-            shown = p.shown()
-            checks.equal(shown["valueTable"], opened["valueTable"], f"{name}: value table at the start")
-            checks.equal(shown["fields"], opened["fields"], f"{name}: fields at the start")
+            checks.same_window(p.shown(), desktop.open(shadow), f"{name}: the window at the start")
             for number, step in enumerate(steps, start=1):
-                what = f"{name}, step {number} {step} at ratio {self.ratio}"
-                kind = step[0]
-                if kind == "field":
-                    p.type_field(step[1], step[2])
-                    table.fields[step[1]] = step[2]
-                elif kind == "unit":
-                    p.type_unit(step[1], step[2])
-                    table.units[step[1]] = step[2]
-                    if step[1] in (examples.START_TIME, examples.START_DISTANCE):
-                        for field in desktop.ask(f"coupled {step[1]}"):
-                            table.units[field] = step[2]
-                elif kind == "tick":
-                    p.set_tick(step[1], step[2])
-                    table.ticks[step[1] - 1] = step[2]
-                elif kind == "calculate":
-                    p.press("calculate")
-                    answer = desktop.calculate(table)
-                    self.check_dialog(answer["overflow"], what)
-                    for i, reading in enumerate(answer["readings"]):
-                        if reading != "empty":
-                            red[i] = reading == "malformed"
-                    shown = p.shown()
-                    if answer["valueTable"] is not None:
-                        checks.equal(shown["valueTable"], answer["valueTable"], f"{what}: value table")
-                    checks.equal(shown["messages"], answer["messages"], f"{what}: messages")
-                    checks.equal(shown["red"], red, f"{what}: red fields")
-                    checks.equal(shown["units"], table.units, f"{what}: unit boxes")
-                elif kind == "draw":
-                    p.press("draw")
-                    answer = desktop.ask("draw")
-                    checks.equal(p.shown()["messages"], answer["messages"], f"{what}: messages")
-                    descriptions = p.b.call("""return arguments[0].map((id) =>
-                        document.getElementById(id + 'Description').textContent)""",
-                                            [self.diagrams[0], self.diagrams[1]])
-                    checks.equal(descriptions, [answer["descriptions"]["velocity"],
-                                                answer["descriptions"]["acceleration"]], f"{what}: descriptions")
-                    self.check_diagrams(desktop, what)
-                elif kind == "clearDiagrams":
-                    p.press("clearDiagrams")
-                    desktop.ask("clearDiagrams")
-                    self.check_diagrams(desktop, what)
-                elif kind == "clearAll":
-                    p.press("clearAll")
-                    answer = desktop.ask("clearAll")
-                    table.fields, table.ticks = list(answer["fields"]), list(answer["ticks"])
-                    shown = p.shown()
-                    for key in ("fields", "ticks", "valueTable", "messages"):
-                        checks.equal(shown[key], answer[key], f"{what}: {key}")
-                    self.check_diagrams(desktop, what)
-                elif kind == "display":
-                    cell, text = step[1], step[2]
-                    p.replace_text(p.display_boxes[cell], text)
-                    answer = desktop.ask(f"display {cell} {text}")
-                    checks.equal(p.shown()["valueTable"][cell], answer["text"], f"{what}: value label")
+                with checks.step(f"{name}, step {number}"):
+                    self.step(desktop, step, f"{name}, step {number} {step} at ratio {self.ratio}")
 
-    def check_dialog(self, text, what):
-        """The overflow box when the desktop shows one; Enter closes it."""
+    def step(self, desktop, step, what):
+        p, checks = self.p, self.checks
+        kind = step[0]
+        if kind == "field":
+            p.type_field(step[1], step[2])
+            desktop.type_field(step[1], step[2])
+        elif kind == "unit":
+            p.type_unit(step[1], step[2])
+            desktop.type_unit(step[1], step[2])
+            checks.equal(p.shown()["units"], desktop.shown()["units"], f"{what}: unit boxes")
+        elif kind == "tick":
+            p.set_tick(step[1], step[2])
+            desktop.set_tick(step[1], step[2])
+        elif kind == "display":
+            p.set_unit(p.display_boxes[step[1]], step[2])
+            desktop.display(step[1], step[2])
+            checks.equal(p.shown()["valueTable"], desktop.shown()["valueTable"], f"{what}: value table")
+        else:
+            p.press(kind)
+            answer = desktop.run(kind)
+            self.check_dialog(desktop, what)
+            checks.same_window(p.shown(), desktop.shown(), f"{what}: the window")
+            if kind != "calculate":
+                descriptions = p.b.call("""return arguments[0].map((id) =>
+                    document.getElementById(id + 'Description').textContent)""", [self.diagrams[0], self.diagrams[1]])
+                checks.equal(descriptions, [answer.get("descriptions", {}).get(self.diagrams[i], descriptions[i])
+                                            for i in (0, 1)], f"{what}: descriptions")
+                self.check_diagrams(desktop, what)
+
+    def check_dialog(self, desktop, what):
+        """The box the desktop opens, and no other; Enter answers it."""
         open_dialog = self.p.b.call("""
             const d = document.getElementById('messageDialog');
             return d && d.open ? [document.getElementById('messageDialogCaption').textContent,
                                   document.getElementById('messageDialogText').textContent] : null;""")
-        if text is None:
+        if desktop.dialog is None:
             self.checks.equal(open_dialog, None, f"{what}: dialog")
             return
-        self.checks.equal(open_dialog, [self.title, text], f"{what}: error box")
+        box = next(d for d in page.layout()["dialogs"] if d["name"] == desktop.dialog["name"])
+        self.checks.equal(open_dialog, [box["caption"] or self.title, desktop.dialog.get("text", box["text"])],
+                          f"{what}: the box")
         self.p.b.keys(browsers.ENTER)
-        self.p.b.wait_for("return !document.getElementById('messageDialog').open", "the error box to close")
+        self.p.b.wait_for("return !document.getElementById('messageDialog').open", "the box to close")
+        desktop.answer(desktop.dialog["name"], "ok")
 
     def check_diagrams(self, desktop, what):
         bitmaps = desktop.bitmaps()
@@ -173,7 +148,7 @@ def check_backdrop(p, checks, ratio):
     p.open()
     shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
     with page.Desktop() as desktop:
-        desktop.ask("open " + shadow.lstrip("#"))
+        desktop.open(shadow)
         backdrop = page.controls("backdrop")[0]["name"]
         check_bitmap(p, checks, desktop.bitmaps()["backdrop"], backdrop, f"backdrop at ratio {ratio}")
 

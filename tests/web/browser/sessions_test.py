@@ -9,6 +9,7 @@ lines, diagram pixels and display unit texts.
     sessions_test.py SESSIONS_PROGRAM [COUNT [FIRST]]"""
 
 import json
+import pathlib
 import re
 import subprocess
 import sys
@@ -16,44 +17,51 @@ import sys
 import browsers
 import page
 
+# The page's own loader of the core (web/src/core.js), its exports made
+# plain functions of the played script.
+CORE_LOADER = re.sub(r"^export ", "", (pathlib.Path(__file__).resolve().parents[3] / "web" / "src" / "core.js").read_text(), flags=re.M)
+
 # Plays one click in the page: "Berechnen", "Diagramme", then every display
 # unit of the value table in its alternative and its base unit. The diagram
 # pixels are hashed as the session program hashes them: 64-bit FNV-1a over
 # the words 0xFFRRGGBB, here in two 32-bit halves.
 PLAY = """
-const [input, displays, fresh] = arguments;
+const [input, names, displays, fresh] = arguments;
 if (fresh || !window.sessionCore) {
-    window.sessionCore = await tachoplanCore.loadCore();
-    const c = window.sessionCore;
-    window.sessionCall = c.call;
-    c.call('tp_open', 0xa0a0a0);
+    window.sessionCore = await loadCore();
+    window.sessionCore.call('tp_open', 0xa0a0a0);
 }
-const core = window.sessionCore, call = window.sessionCall;
-const separators = JSON.stringify({decimal: input.decimal, group: input.group});
-const calculated = call('tp_calculate', JSON.stringify(input));
-const drawn = call('tp_draw', separators);
+const core = window.sessionCore, call = core.call;
+call('tp_setSeparators', input.decimal.codePointAt(0), input.group ? input.group.codePointAt(0) : 0);
+input.fields.forEach((text, i) => call('tp_setText', names.fields[i], text));
+input.units.forEach((text, i) => call('tp_setText', names.units[i], text));
+input.ticks.forEach((on, i) => call('tp_setChecked', names.switches[i], on ? 1 : 0));
+const calculated = call('tp_run', 'calculate');
+if (calculated.dialog)
+    call('tp_answer', calculated.dialog.name, 'ok');
+const drawn = call('tp_run', 'draw');
 const hashes = [];
-if (drawn.drawn) {
-    for (const which of [0, 1]) {
-        const n = core.exports.tp_width(which) * core.exports.tp_height(which);
-        const bytes = core.bytes(core.exports.tp_pixels(which), 4 * n);
-        let hi = 0xcbf29ce4, lo = 0x84222325;
-        for (let i = 0; i < n; ++i) {
-            const p = 4 * i;
-            const word = ((0xff << 24) | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2]) >>> 0;
-            lo = (lo ^ word) >>> 0;
-            // (hi, lo) times 0x100000001b3 = 2^40 + 0x1b3, modulo 2^64.
-            const low = lo * 0x1b3;
-            const carry = Math.floor(low / 4294967296);
-            hi = (hi * 0x1b3 + carry + ((lo << 8) >>> 0)) >>> 0;
-            lo = low >>> 0;
-        }
-        hashes.push(hi.toString(16).padStart(8, '0') + lo.toString(16).padStart(8, '0'));
+for (const name of names.diagrams) {
+    const bitmap = (drawn.bitmaps || {})[name];
+    if (!bitmap)
+        continue;
+    const n = bitmap.width * bitmap.height, at = 0;
+    const bytes = core.bytes(bitmap.at, 4 * n);
+    let hi = 0xcbf29ce4, lo = 0x84222325;
+    for (let i = 0; i < n; ++i) {
+        const p = at + 4 * i;
+        const word = ((0xff << 24) | (bytes[p] << 16) | (bytes[p + 1] << 8) | bytes[p + 2]) >>> 0;
+        lo = (lo ^ word) >>> 0;
+        // (hi, lo) times 0x100000001b3 = 2^40 + 0x1b3, modulo 2^64.
+        const low = lo * 0x1b3;
+        const carry = Math.floor(low / 4294967296);
+        hi = (hi * 0x1b3 + carry + ((lo << 8) >>> 0)) >>> 0;
+        lo = low >>> 0;
     }
+    hashes.push(hi.toString(16).padStart(8, '0') + lo.toString(16).padStart(8, '0'));
 }
-const shown = displays.map(([cell, alternative, base]) =>
-    call('tp_changeDisplayUnit', cell, alternative, separators).text + ' / '
-    + call('tp_changeDisplayUnit', cell, base, separators).text);
+const shown = displays.map(([box, label, alternative, base]) =>
+    call('tp_edited', box, alternative).texts[label] + ' / ' + call('tp_edited', box, base).texts[label]);
 return {calculated, drawn, hashes, shown};
 """
 
@@ -92,14 +100,23 @@ def clicks(listing):
     return result
 
 
+def messages(texts):
+    box = texts.get("messageBox", "")
+    return [] if box == "" else box.split("\n")
+
+
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 40
     first = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     checks = page.Checks("sessions in chromium")
+    labels = page.by_index("valueLabel")
     displays = []
-    for box in sorted(page.controls("displayUnitBox"), key=lambda c: c["index"]):
-        displays.append([box["index"], box["units"][1], box["units"][0]])
+    for box in sorted(page.controls("displayBox"), key=lambda c: c["index"]):
+        displays.append([box["name"], labels[box["index"]], box["units"][1], box["units"][0]])
+    ordered = lambda kind, first=0: [page.by_index(kind)[i] for i in sorted(page.by_index(kind)) if i >= first]
+    names = {"fields": ordered("field"), "units": ordered("unitBox"), "switches": ordered("phaseSwitch", 1),
+             "diagrams": ordered("diagram")}
     with browsers.SiteServer(page.SITE) as site, browsers.Chromium() as b:
         b.navigate(site.url("index.html"))
         b.wait_for(page.READY, "the page to be ready")
@@ -114,24 +131,27 @@ def main():
                 with checks.step(what):
                     seen = b.driver.execute_async_script(
                         "const done = arguments[arguments.length - 1];"
-                        "(async function() {" + PLAY + "}).apply(null, Array.from(arguments).slice(0, -1))"
+                        "(async function() {" + CORE_LOADER + PLAY + "}).apply(null, Array.from(arguments).slice(0, -1))"
                         ".then((r) => done(JSON.stringify(r)), (e) => done(JSON.stringify({error: String(e)})));",
-                        click["input"], displays, n == 0)
+                        click["input"], names, displays, n == 0)
                     seen = json.loads(seen)
                     if not checks.true("error" not in seen, f"{what}: {seen.get('error')}"):
                         continue
                     calculated, drawn = seen["calculated"], seen["drawn"]
-                    readings = "".join("E" if look is None else "M" if calculated["looks"][look]["malformed"] else "N"
-                                       for look in calculated["fieldLooks"])
+                    looks, texts = calculated.get("looks", {}), calculated.get("texts", {})
+                    readings = "".join("E" if name not in looks else "M" if looks[name]["malformed"] else "N"
+                                       for name in names["fields"])
                     checks.equal(readings, click["readings"], f"{what}: field readings")
-                    checks.equal(calculated["dialog"] is not None, click["overflow"], f"{what}: overflow box")
-                    checks.equal(calculated["valueTable"] or [], click["labels"], f"{what}: value table")
-                    checks.equal(calculated["messages"], click["messages"], f"{what}: messages")
-                    checks.equal(drawn["drawn"], click["drawn"], f"{what}: drawn")
+                    checks.equal("dialog" in calculated, click["overflow"], f"{what}: overflow box")
+                    checks.equal([texts[labels[i]] for i in sorted(labels) if labels[i] in texts], click["labels"],
+                                 f"{what}: value table")
+                    checks.equal(messages(texts), click["messages"], f"{what}: messages")
+                    checks.equal("bitmaps" in drawn, click["drawn"], f"{what}: drawn")
                     if click["drawn"]:
                         checks.equal(seen["hashes"], click["hashes"], f"{what}: diagram pixels")
                     else:
-                        checks.equal(drawn["messages"], click["afterDraw"], f"{what}: messages after Diagramme")
+                        checks.equal(messages(drawn.get("texts", {})), click["afterDraw"],
+                                     f"{what}: messages after Diagramme")
                     checks.equal(seen["shown"], click["displays"], f"{what}: display units")
     return checks.report()
 

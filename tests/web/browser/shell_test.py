@@ -15,6 +15,7 @@ import page
 
 F10 = "\ue03a"
 F4 = "\ue034"
+ALT = "\ue00a"
 
 
 def visible(b, element_id):
@@ -145,14 +146,14 @@ def check_menus(p, checks):
 
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
-        table = page.Table(desktop.ask("open " + shadow.lstrip("#")))
+        desktop.open(shadow)
         for step in examples.phases(("10", "50"), ("20", "150")):
             if step[0] == "field":
                 p.type_field(step[1], step[2])
-                table.fields[step[1]] = step[2]
+                desktop.type_field(step[1], step[2])
             else:
                 p.set_tick(step[1], step[2])
-                table.ticks[step[1] - 1] = step[2]
+                desktop.set_tick(step[1], step[2])
         diagrams = page.by_index("diagram")
         for action, command in (("calculateAction", "calculate"), ("drawAction", "draw"),
                                 ("clearDiagramsAction", "clearDiagrams"), ("drawAction", "draw"),
@@ -161,12 +162,8 @@ def check_menus(p, checks):
             if not checks.true(browsers.eventually(lambda: visible(p.b, action)), f"menu entry {action} not shown"):
                 continue
             p.b.click(action)
-            answer = desktop.calculate(table) if command == "calculate" else desktop.ask(command)
-            shown = p.shown()
-            if "valueTable" in answer:
-                checks.equal(shown["valueTable"], answer["valueTable"], f"menu {action}: value table")
-            if "messages" in answer:
-                checks.equal(shown["messages"], answer["messages"], f"menu {action}: messages")
+            desktop.run(command)
+            checks.same_window(p.shown(), desktop.shown(), f"menu {action}: the window")
             bitmaps = desktop.bitmaps()
             for index, kind in ((0, "velocity"), (1, "acceleration")):
                 count, first = page.differing_pixels(p.canvas(diagrams[index]), bitmaps[kind])
@@ -267,14 +264,14 @@ def check_keyboard(p, checks):
     p.open()
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
-        table = page.Table(desktop.ask("open " + shadow.lstrip("#")))
+        desktop.open(shadow)
         p.b.call("document.getElementById(arguments[0]).focus()", p.switches[1])
         p.b.keys(" ")
-        table.ticks[0] = True
+        desktop.set_tick(1, True)
         checks.equal(p.shown()["ticks"][0], True, "Space on the first phase switch")
         for field, text in ((examples.T(1), "2"), (examples.S(1), "3")):
             p.type_field(field, text)
-            table.fields[field] = text
+            desktop.type_field(field, text)
         # Typed box texts as the desktop keeps them (a prefix in the same case
         # completes), each then used by Space on "Berechnen".
         for box, typed, kept in ((examples.T(1), "H", "H"), (examples.T(1), "h", "h"),
@@ -283,16 +280,13 @@ def check_keyboard(p, checks):
             p.type_unit(box, typed)
             checks.equal(p.b.call("return document.getElementById(arguments[0]).value", p.unit_boxes[box]), kept,
                          f"unit box {p.unit_boxes[box]} after typing {typed!r}")
-            table.units[box] = kept
-            if box in (examples.START_TIME, examples.START_DISTANCE):
-                for coupled in desktop.ask(f"coupled {box}"):
-                    table.units[coupled] = kept
+            desktop.type_unit(box, kept)
             p.b.call("document.getElementById(arguments[0]).focus()", p.buttons["calculate"])
             p.b.keys(" ")
-            answer = desktop.calculate(table)
-            shown = p.shown()
-            checks.equal(shown["units"], table.units, f"unit boxes after typing {typed!r}")
-            checks.equal(shown["valueTable"], answer["valueTable"], f"value table after typing {typed!r}")
+            desktop.run("calculate")
+            shown, expected = p.shown(), desktop.shown()
+            checks.equal(shown["units"], expected["units"], f"unit boxes after typing {typed!r}")
+            checks.equal(shown["valueTable"], expected["valueTable"], f"value table after typing {typed!r}")
         # Enter on a button does nothing: there is no default button.
         p.type_field(examples.START_TIME, "")
         p.b.call("document.getElementById(arguments[0]).focus()", p.buttons["calculate"])
@@ -358,10 +352,17 @@ def check_close(p, checks):
     p.b.wait_for(page.READY, "the page to start again")
     with page.Desktop() as desktop:
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
-        opened = desktop.ask("open " + shadow.lstrip("#"))
-        shown = p.shown()
-        checks.equal([shown["fields"], shown["valueTable"], shown["messages"]],
-                     [opened["fields"], opened["valueTable"], []], "the window after starting again")
+        checks.same_window(p.shown(), desktop.open(shadow), "the window after starting again")
+    # Alt+F4, the shortcut of "Schließen", also from a unit box, where F4
+    # alone opens the list.
+    box = p.unit_boxes[examples.START_TIME]
+    p.b.call("document.getElementById(arguments[0]).focus()", box)
+    p.b.keys(F4)
+    checks.true(browsers.eventually(lambda: visible(p.b, box + "List")), "F4 did not open the unit list")
+    p.b.keys(browsers.ESCAPE)
+    p.b.key_chord(ALT, F4)
+    checks.true(browsers.eventually(lambda: p.b.call("return document.documentElement.dataset.ended === '1'")),
+                "Alt+F4 did not end the page")
 
 
 def main():

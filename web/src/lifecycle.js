@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Tachoplan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A session's start and its end. Closing the window ends the program as
+// far as a page can: everything of the session goes, and a note says so and
+// offers to start again.
+
+import {loadRestOfFont, registerServiceWorker} from "./assets.js";
+import {loadCore} from "./core.js";
+import {element, whenIdle} from "./dom.js";
+import {Session, separators} from "./session.js";
+
+const root = document.documentElement;
+// What the page shows around the window's controls while it runs.
+const FRAME = [".menuBar", ".clientArea", "#licenceNote"];
+
+let session = null;
+
+// The module's layout table, which the build put into the page.
+export function layoutTable() {
+  return JSON.parse(document.getElementById("layoutTable").textContent);
+}
+
+export async function start() {
+  delete root.dataset.ended;
+  const note = document.getElementById("endedNote");
+  if (note)
+    note.remove();
+  for (const part of FRAME)
+    document.querySelector(part).hidden = false;
+  const layout = layoutTable();
+  const core = await loadCore();
+  session = new Session(core, layout, () => end(layout.ended));
+  session.build();
+  session.open();
+  await document.fonts.ready;
+  session.clientArea.scrollTop = session.top;
+  session.tabOrder[0].focus();
+  root.dataset.ready = "1";
+  performance.mark("tachoplan-ready");
+  // What the window does not need to stand: the number format's first
+  // reading takes tens of milliseconds.
+  whenIdle(() => {
+    separators();
+    loadRestOfFont();
+    registerServiceWorker();
+  });
+}
+
+function end(texts) {
+  if (!session)
+    return;
+  session.discard();
+  session = null;
+  delete root.dataset.ready;
+  for (const part of FRAME)
+    document.querySelector(part).hidden = true;
+  const note = element("div", {id: "endedNote", role: "alert"}, document.body);
+  element("p", {text: texts.text}, note);
+  const again = element("button", {id: "restartButton", type: "button", text: texts.restart}, note);
+  again.addEventListener("click", () => start());
+  again.focus();
+  root.dataset.ended = "1";
+}
