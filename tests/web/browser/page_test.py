@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page in one engine at device pixel ratios 1 and 2, compared with the
-desktop window: every control at its place, exercises typed key by key and
+desktop window (the places of the controls are web.layout's): exercises typed key by key and
 clicked with the mouse giving the desktop's value table, messages and red
 fields, and the diagrams and the backdrop the desktop's pixels, in the
 canvas and on the screen.
@@ -18,30 +18,6 @@ import examples
 import page
 
 WIDTH, HEIGHT = 1280, 1200
-
-
-def check_places(p, checks, ratio):
-    """Each control's rectangle in the scrolled content, in CSS pixels."""
-    top = page.layout()["mainWindow"]["contentTop"]
-    names = [c["name"] for c in page.controls()]
-    rects = p.b.call("""
-        const origin = document.getElementById('clientContent').getBoundingClientRect();
-        return arguments[0].map((name) => {
-            let e = document.getElementById(name);
-            if (!e) return null;
-            e = e.closest('.unitbox') || e;
-            const r = e.getBoundingClientRect();
-            return [r.left - origin.left, r.top - origin.top, r.width, r.height];
-        });""", names)
-    for control, rect in zip(page.controls(), rects):
-        what = f"place of {control['name']} at ratio {ratio}"
-        if not checks.true(rect is not None, f"{what}: no element"):
-            continue
-        expected = [control["x"], control["y"] + top, control["width"], control["height"]]
-        sized = control["width"] > 0 and control["height"] > 0
-        compared = 4 if sized else 2
-        if any(abs(rect[i] - expected[i]) > 1 for i in range(compared)):
-            checks.equal([round(v, 2) for v in rect[:compared]], expected[:compared], what)
 
 
 def check_bitmap(p, checks, desktop_image, element_id, what, on_screen=False):
@@ -164,8 +140,6 @@ def main():
                 with browsers.ENGINES[engine](ratio=ratio, width=WIDTH, height=HEIGHT) as b:
                     p = page.Page(b, site.url("index.html"))
                     p.open()
-                    with checks.step(f"places at ratio {ratio}"):
-                        check_places(p, checks, ratio)
                     with checks.step(f"backdrop at ratio {ratio}"):
                         check_backdrop(p, checks, ratio)
                     exercise = Exercise(p, checks, ratio, screenshots=True)

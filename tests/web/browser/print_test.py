@@ -45,18 +45,17 @@ HIDDEN = ["Datei", "Hintergrundfarbe", "Lizenzen", "Quelltext", "?"]
 
 def type_exercise(p, desktop):
     shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
-    table = page.Table(desktop.ask("open " + shadow.lstrip("#")))
+    desktop.open(shadow)
     for step in EXERCISE:
         if step[0] == "field":
             p.type_field(step[1], step[2])
-            table.fields[step[1]] = step[2]
+            desktop.type_field(step[1], step[2])
         elif step[0] == "tick":
             p.set_tick(step[1], step[2])
-            table.ticks[step[1] - 1] = step[2]
+            desktop.set_tick(step[1], step[2])
         else:
             p.press(step[0])
-    desktop.calculate(table)
-    desktop.ask("draw")
+            desktop.run(step[0])
     return desktop.bitmaps()
 
 
