@@ -158,7 +158,7 @@ inline constexpr const char *kLicenceParagraphs[] = {
     "GNU Lesser General Public License (LGPL), sowie die Schrift Tachoplan Sans, eine geänderte Fassung "
     "(Auszug, umbenannt) der Schrift Liberation Sans, unter der SIL Open Font License 1.1 (OFL-1.1).",
     "Quelltext: das Tachoplan-Repository, aus dem diese Seite gebaut ist (Ordner `web/` für die Seite, "
-    "`motion/`, `diagrams/` und `commands/` für den Rechenkern); GMP und MPFR aus den "
+    "`motion/`, `diagrams/`, `layout/` und `commands/` für den Rechenkern); GMP und MPFR aus den "
     "Debian-12-Quellpaketen `gmp` und `mpfr4`, unverändert gebaut; die Schrift aus dem Debian-Paket "
     "`fonts-liberation2`, zugeschnitten und umbenannt von `web/fonts.py`.",
 };

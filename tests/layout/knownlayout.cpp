@@ -209,12 +209,19 @@ std::string knownLayoutText()
     for (const char *family : layout::kFontFamilies)
         families += (families.empty() ? "" : ", ") + std::string(family);
     // The page's texts beside the windows: the one it shows once the
-    // program has ended, with its way back.
-    section(out, "texts", {"name", "text"},
-            {{"applicationTitle", cell(windowtext::kTitle)},
-             {"fontFamilies", families},
-             {"ended", cell(windowtext::kEnded)},
-             {"restart", cell(windowtext::kStartAgain)}});
+    // program has ended, with its way back, and its note on the licences.
+    std::vector<std::vector<std::string>> texts = {{"applicationTitle", cell(windowtext::kTitle)},
+                                                   {"fontFamilies", families},
+                                                   {"ended", cell(windowtext::kEnded)},
+                                                   {"restart", cell(windowtext::kStartAgain)},
+                                                   {"licences", cell(windowtext::kLicences)}};
+    int number = 0;
+    for (const char *paragraph : windowtext::kLicenceParagraphs)
+        texts.push_back({"licenceParagraph" + std::to_string(++number), cell(paragraph)});
+    number = 0;
+    for (const char *title : windowtext::kLicenceTitles)
+        texts.push_back({"licenceTitle" + std::to_string(++number), cell(title)});
+    section(out, "texts", {"name", "text"}, texts);
     section(out, "windows",
             {"name", "title", "x", "y", "width", "height", "contentWidth", "contentHeight", "contentTop",
              "scrollStep", "clientArea", "clientContent", "menuBar", "font"},
