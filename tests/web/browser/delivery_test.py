@@ -47,19 +47,10 @@ def check_exercise(p, checks, what):
         shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
         desktop.open(shadow)
         for step in EXERCISE:
-            if step[0] == "field":
-                p.type_field(step[1], step[2])
-                desktop.type_field(step[1], step[2])
-            elif step[0] == "tick":
-                p.set_tick(step[1], step[2])
-                desktop.set_tick(step[1], step[2])
-            elif step[0] == "calculate":
-                p.press("calculate")
-                desktop.run("calculate")
+            page.play(p, desktop, step)
+            if step[0] == "calculate":
                 checks.equal(p.shown()["valueTable"], desktop.shown()["valueTable"], f"{what}: value table")
-            else:
-                p.press("draw")
-                desktop.run("draw")
+            elif step[0] == "draw":
                 bitmaps = desktop.bitmaps()
                 diagrams = page.by_index("diagram")
                 for index, kind in ((0, "velocity"), (1, "acceleration")):

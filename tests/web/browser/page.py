@@ -115,6 +115,20 @@ class Desktop:
         self.close()
 
 
+def play(p, desktop, step):
+    """One step of examples.py by the user on the page and the same on the
+    desktop: a field typed, a phase switch set or a button pressed."""
+    if step[0] == "field":
+        p.type_field(step[1], step[2])
+        desktop.type_field(step[1], step[2])
+    elif step[0] == "tick":
+        p.set_tick(step[1], step[2])
+        desktop.set_tick(step[1], step[2])
+    else:
+        p.press(step[0])
+        desktop.run(step[0])
+
+
 _layout = None
 
 

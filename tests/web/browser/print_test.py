@@ -47,15 +47,7 @@ def type_exercise(p, desktop):
     shadow = p.b.call("return getComputedStyle(document.documentElement).getPropertyValue('--shadow').trim()")
     desktop.open(shadow)
     for step in EXERCISE:
-        if step[0] == "field":
-            p.type_field(step[1], step[2])
-            desktop.type_field(step[1], step[2])
-        elif step[0] == "tick":
-            p.set_tick(step[1], step[2])
-            desktop.set_tick(step[1], step[2])
-        else:
-            p.press(step[0])
-            desktop.run(step[0])
+        page.play(p, desktop, step)
     return desktop.bitmaps()
 
 
