@@ -18,8 +18,14 @@
 namespace motion {
 namespace {
 
-// The binary exponents whose digits come from machine integers.
+// The binary exponents whose digits come from machine integers. A
+// processor without a 128-bit integer (armhf) takes the fractions of more
+// than 60 binary places to the big integer too.
+#ifdef __SIZEOF_INT128__
 constexpr int kLowestWordExponent = -124;
+#else
+constexpr int kLowestWordExponent = -60;
+#endif
 constexpr int kHighestWordExponent = 11;
 
 struct Binary {
@@ -88,10 +94,13 @@ void leadingDigitsInWords(Binary value, int limit, ExactDigits &out)
         return;
     const std::uint64_t fraction =
         places >= 64 ? value.significand : value.significand & ((std::uint64_t{1} << places) - 1);
-    if (places <= 60)
-        appendFractionDigits<std::uint64_t>(fraction, places, limit, out);
-    else
+#ifdef __SIZEOF_INT128__
+    if (places > 60) {
         appendFractionDigits<unsigned __int128>(fraction, places, limit, out);
+        return;
+    }
+#endif
+    appendFractionDigits<std::uint64_t>(fraction, places, limit, out);
 }
 
 // Every digit, for any exponent: m × 2^e, or m × 5^-e for e < 0, as an
