@@ -6,6 +6,7 @@
 
 #include "apptitle.h"
 #include "knownlayoutfile.h"
+#include "modalboxes.h"
 #include "openwindow.h"
 #include "qtprinters.h"
 
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -154,16 +154,11 @@ struct SeenBox {
     QString defaultButton, escapeButton;
 };
 
-// Runs `action` and answers the first message box it opens with Escape.
+// Runs `action` and reads the first message box it opens, then closes it.
 SeenBox seenBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen.shown)
-            return;
+    handleMessageBox(action, [&seen](QMessageBox *box) {
         seen.shown = true;
         seen.caption = box->windowTitle();
         seen.text = box->text();
@@ -180,8 +175,6 @@ SeenBox seenBox(const std::function<void()> &action)
             seen.escapeButton = box->escapeButton()->text();
         box->done(QMessageBox::Cancel);
     });
-    poll.start();
-    action();
     return seen;
 }
 

@@ -17,22 +17,33 @@ struct SeenMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
+// Runs `action` and hands the first message box it opens to `handle`, which
+// answers it.
+inline void handleMessageBox(const std::function<void()> &action, const std::function<void(QMessageBox *)> &handle)
+{
+    bool handled = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || handled)
+            return;
+        handled = true;
+        handle(box);
+    });
+    poll.start();
+    action();
+}
+
 // Runs `action` and answers the first message box it opens with `answer`.
 inline SeenMessageBox answerMessageBox(const std::function<void()> &action,
                                        QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
     SeenMessageBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen.shown)
-            return;
+    handleMessageBox(action, [&](QMessageBox *box) {
         seen = {true, box->windowTitle(), box->text(), box->icon()};
         if (QAbstractButton *button = box->button(answer))
             button->click();
     });
-    poll.start();
-    action();
     return seen;
 }

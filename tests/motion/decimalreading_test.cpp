@@ -4,6 +4,7 @@
 // The core's reader of decimal numbers: known roundings, then a million
 // numbers against std::from_chars of a library that has it.
 
+#include "anydouble.h"
 #include "decimalreading.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,9 @@ TEST(DecimalReading, KnownRoundings)
         SCOPED_TRACE(c.name);
         const std::optional<double> value = read(partsOf(c.text));
         ASSERT_EQ(value.has_value(), c.bits.has_value());
-        if (value)
+        if (value) {
             EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), *c.bits);
+        }
     }
 }
 
@@ -104,38 +106,6 @@ TEST(DecimalReading, EmptyParts)
 
 #if defined(__cpp_lib_to_chars) && !defined(_LIBCPP_VERSION)
 
-// A tenth in an unoptimised build, which the sanitizers slow down further.
-#ifdef NDEBUG
-constexpr int kCases = 1'000'000;
-#else
-constexpr int kCases = 100'000;
-#endif
-
-// Any finite positive double: any bits, round decimals, values near the
-// ends of the range.
-double anyDouble(std::mt19937_64 &random)
-{
-    for (;;) {
-        double value = 0.0;
-        switch (random() % 4) {
-        case 0:
-            value = std::bit_cast<double>(random() >> 1);
-            break;
-        case 1:
-            value = static_cast<double>(random() % 100'000'000) / std::array{1.0, 10.0, 1000.0, 1e6}[random() % 4];
-            break;
-        case 2:
-            value = std::bit_cast<double>(random() % 0x0040000000000000u);
-            break;
-        default:
-            value = std::bit_cast<double>(0x7FE0000000000000u - random() % 0x0040000000000000u);
-            break;
-        }
-        if (std::isfinite(value) && value > 0.0)
-            return value;
-    }
-}
-
 // Numbers as a field may hold them: doubles written with 0 to 25 digits,
 // ties between two neighbouring doubles written out in full, and just above
 // or below them, and digits typed at random with any exponent.
@@ -146,11 +116,11 @@ Parts anyNumber(std::mt19937_64 &random)
     switch (random() % 4) {
     case 0:
     case 1:
-        std::snprintf(buffer, sizeof buffer, "%.*e", static_cast<int>(random() % 26), anyDouble(random));
+        std::snprintf(buffer, sizeof buffer, "%.*e", static_cast<int>(random() % 26), anydouble::anyDouble(random));
         parts = partsOf(buffer);
         break;
     case 2: {
-        const double low = anyDouble(random);
+        const double low = anydouble::anyDouble(random);
         const double high = std::nextafter(low, std::numeric_limits<double>::infinity());
         // long double holds the tie exactly where it has 54 bits or more.
         if constexpr (std::numeric_limits<long double>::digits < 54)
@@ -188,7 +158,7 @@ Parts anyNumber(std::mt19937_64 &random)
 TEST(DecimalReading, LikeTheLibrary)
 {
     std::mt19937_64 random(4);
-    for (int i = 0; i < kCases; ++i) {
+    for (int i = 0; i < anydouble::kCases; ++i) {
         const Parts parts = anyNumber(random);
         const std::string text = std::string(parts.negative ? "-" : "") + (parts.intDigits.empty() ? "0" : parts.intDigits)
                                  + "." + (parts.fracDigits.empty() ? "0" : parts.fracDigits) + "e"

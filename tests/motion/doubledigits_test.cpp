@@ -5,6 +5,7 @@
 // million doubles against std::to_chars: libstdc++'s natively, libc++'s in
 // the WebAssembly build's test (whose tables stay out of the module).
 
+#include "anydouble.h"
 #include "doubledigits.h"
 
 #include <gtest/gtest.h>
@@ -130,50 +131,6 @@ TEST(DoubleDigits, AllDigits)
 
 #if defined(__cpp_lib_to_chars) || (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 14000)
 
-// A tenth in an unoptimised build, which the sanitizers slow down further.
-#ifdef NDEBUG
-constexpr int kCases = 1'000'000;
-#else
-constexpr int kCases = 100'000;
-#endif
-
-// Finite positive doubles of every kind: any bits (subnormals included),
-// round decimals, halves and other short binary fractions (whose digits end
-// in a 5 exactly half way), values near the ends of the range, and values
-// whose binary exponent lies at the ends of the way through machine words
-// or at its change from 64 to 128 bits.
-double anyDouble(std::mt19937_64 &random)
-{
-    for (;;) {
-        double value = 0.0;
-        switch (random() % 6) {
-        case 0:
-            value = std::bit_cast<double>(random() >> 1);
-            break;
-        case 1:
-            value = static_cast<double>(random() % 100'000'000) / std::array{1.0, 10.0, 1000.0, 1e6}[random() % 4];
-            break;
-        case 2:
-            value = static_cast<double>(random() % 100'000) / std::array{2.0, 4.0, 8.0, 1024.0}[random() % 4];
-            break;
-        case 3: {
-            const std::uint64_t biased =
-                std::array{1075 - 126, 1075 - 62, 1075 + 10}[random() % 3] + random() % 4;
-            value = std::bit_cast<double>(biased << 52 | random() % (std::uint64_t{1} << 52));
-            break;
-        }
-        case 4:
-            value = std::bit_cast<double>(random() % 0x0040000000000000u);
-            break;
-        default:
-            value = std::bit_cast<double>(0x7FE0000000000000u - random() % 0x0040000000000000u);
-            break;
-        }
-        if (std::isfinite(value) && value > 0.0)
-            return value;
-    }
-}
-
 // The library's scientific text "d.ddd…e±x" as digits and power.
 Written fromLibrary(double value, int count)
 {
@@ -195,8 +152,8 @@ Written fromLibrary(double value, int count)
 TEST(DoubleDigits, LikeTheLibrary)
 {
     std::mt19937_64 random(5);
-    for (int i = 0; i < kCases; ++i) {
-        const double value = anyDouble(random);
+    for (int i = 0; i < anydouble::kCases; ++i) {
+        const double value = anydouble::anyDouble(random);
         // Mostly the 18 digits of the number texts, else 1 to 40.
         const int count = i % 2 == 0 ? 18 : 1 + static_cast<int>(random() % 40);
         ASSERT_EQ(write(value, count), fromLibrary(value, count)) << std::hexfloat << value << " count " << count;
