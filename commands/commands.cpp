@@ -23,7 +23,7 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
         result.overflow = Overflow::NormalizeUnits;
         return result;
     }
-    motion::checkPhases(state, messages, input.ticks);
+    motion::checkPhases(state, messages, input.phaseSwitches);
     if (motion::computePhases(state) == motion::Outcome::Overflow) {
         result.overflow = Overflow::ComputePhases;
         return result;

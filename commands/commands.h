@@ -30,7 +30,7 @@ namespace commands {
 struct InputTable {
     motion::InputTexts fields{};
     motion::UnitTexts units{};
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
 };
 
 // The step of "Berechnen" at which an overflow stopped it.
@@ -66,7 +66,7 @@ void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration);
 // zero text.
 struct BlankTables {
     motion::InputTexts fields{};
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
     motion::ValueTableTexts valueTable;
 };
 
