@@ -34,60 +34,39 @@ commands::InputTable phaseOne()
 
 } // namespace
 
+// The window's exercises (tests/exercises/) show what the user sees of a
+// clean click, of messages and of both overflows; these are where the chain
+// stopped, which the screen does not tell apart.
 TEST(CommandBerechnen, StopsWhereTheChainStops)
 {
-    // A text that replaces the one phaseOne() gives a field or unit box.
-    struct Change {
-        int field;
-        const char *text;
-    };
     struct Case {
         const char *what;
-        std::vector<Change> fields;
-        std::vector<Change> units;
+        const char *endTime;
+        const char *endDistance;
+        const char *endTimeUnit;
         Overflow overflow;
-        bool ready;               // phase 1
-        const char *acceleration; // its label, or nullptr when the table was not rewritten
-        std::vector<std::string> messages;
-        bool readyBefore = false; // phase 1 computed by a click before
+        bool ready; // phase 1
     };
-    using motion::endDistanceField;
-    using motion::endTimeField;
     const Case cases[] = {
-        {"clean", {}, {}, Overflow::None, true, "2,0000 m/s²", {}},
-        {"malformed start distance", {{motion::kStartDistanceField, "x"}}, {}, Overflow::None, false, "0,0000 m/s²",
-         {std::string(motion::text::kMalformedStartDistance)}},
-        {"no time passed", {{endTimeField(1), "0"}}, {}, Overflow::None, false, "0,0000 m/s²",
-         {motion::text::noTimePassed(1)}},
-        {"no time passed after a ready click", {{endTimeField(1), "-5"}}, {}, Overflow::None, false, "2,0000 m/s²",
-         {motion::text::noTimePassed(1)}, true},
-        {"overflow converting hours", {{endTimeField(1), "1E305"}}, {{endTimeField(1), "h"}},
-         Overflow::NormalizeUnits, false, nullptr, {}},
-        {"overflow of the acceleration", {{endTimeField(1), "1E-200"}, {endDistanceField(1), "1E300"}}, {},
-         Overflow::ComputePhases, true, nullptr, {}},
+        {"overflow converting hours", "1E305", "100", "h", Overflow::NormalizeUnits, false},
+        {"overflow of the acceleration", "1E-200", "1E300", "s", Overflow::ComputePhases, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         commands::InputTable input = phaseOne();
-        for (const Change &change : c.fields)
-            input.fields[change.field] = change.text;
-        for (const Change &change : c.units)
-            input.units[change.field] = change.text;
+        input.fields[motion::endTimeField(1)] = c.endTime;
+        input.fields[motion::endDistanceField(1)] = c.endDistance;
+        input.units[motion::endTimeField(1)] = c.endTimeUnit;
         motion::MotionState state{};
         motion::MessageList messages;
-        if (c.readyBefore)
-            commands::calculate(state, messages, phaseOne(), motion::kGermanSeparators);
         messages.insert(0, "from before");
 
         const commands::CalculationResult result =
             commands::calculate(state, messages, input, motion::kGermanSeparators);
         EXPECT_EQ(result.overflow, c.overflow);
-        EXPECT_EQ(messages.lines(), c.messages) << "the earlier lines are gone";
+        EXPECT_EQ(messages.lineCount(), 0) << "the earlier lines are gone";
         EXPECT_EQ(state.phaseReady[1], c.ready);
-        ASSERT_EQ(result.valueTable.has_value(), c.acceleration != nullptr);
-        if (result.valueTable) {
-            EXPECT_EQ((*result.valueTable)[valueCellIndex(1, ValueRow::Acceleration)], c.acceleration);
-        }
+        EXPECT_FALSE(result.valueTable.has_value());
     }
 }
 
@@ -276,34 +255,4 @@ TEST(CommandAllesLoeschen, BlankExerciseAndEmptyDiagrams)
     EXPECT_TRUE(state.timePresent[1]) << "presence flags stay";
     EXPECT_TRUE(showsEmptyDiagram(velocity));
     EXPECT_TRUE(showsEmptyDiagram(acceleration));
-}
-
-TEST(CommandDisplayUnit, RewritesTheLabelOfItsBox)
-{
-    motion::MotionState state{};
-    state.time[1] = 5400;
-    state.distance[3] = 2500;
-    state.speed[0] = 10;
-    struct Case {
-        int point;
-        ValueRow row;
-        const char *box;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {1, ValueRow::Time, "h", "1,5000 h"},         {1, ValueRow::Time, "s", "5.400,0000 s"},
-        {3, ValueRow::Distance, "km", "2,5000 km"},   {0, ValueRow::Speed, "km/h", "36,0000 km/h"},
-        {0, ValueRow::Speed, "m/s", "10,0000 m/s"},   {5, ValueRow::Speed, "x", "0,0000 km/h"},
-    };
-    for (const Case &c : cases) {
-        const int cell = valueCellIndex(c.point, c.row);
-        EXPECT_EQ(commands::changeDisplayUnit(state, cell, c.box, motion::kGermanSeparators), c.expected)
-            << "point " << c.point << ", box " << c.box;
-    }
-}
-
-TEST(CommandStartUnits, PassToTheFivePhaseBoxesOfTheirQuantity)
-{
-    EXPECT_EQ(commands::coupledUnitFields(motion::kStartTimeField), (std::array{1, 2, 3, 4, 5}));
-    EXPECT_EQ(commands::coupledUnitFields(motion::kStartDistanceField), (std::array{7, 8, 9, 10, 11}));
 }

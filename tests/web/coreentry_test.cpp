@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's entry to the core: worked examples of every command, answered
-// as the page receives them.
+// The page's entry to the core: its replies as the page receives them, each
+// naming only what changed, its refusals and its bitmaps. What a user sees
+// after each step is the window exercises' (tests/exercises/).
 
 #include "coreentry.h"
 
@@ -58,10 +59,6 @@ const std::string kOpened =
     R"("accelerationDiagram":{"width":1000,"height":230,"at":@},)"
     R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true}})";
 
-const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
-const std::string kMalformedLook =
-    R"({"malformed":true,"colour":"#ff0000","description":"Eingabe ungültig: die Zahl konnte nicht gelesen werden."})";
-
 // The session outlives a test; each starts with the German separators.
 class CoreEntry : public ::testing::Test {
 protected:
@@ -115,81 +112,32 @@ TEST_F(CoreEntry, CalculatesAndDrawsPhaseOne)
     EXPECT_NE(english.find(R"(Ende von Phase 1 bei 10.0000 s: 20.0000 m/s.")"), std::string::npos) << english;
 }
 
-TEST_F(CoreEntry, MarksAMalformedFieldAndReportsTheOverflowInItsBox)
+// What the user then sees is the window exercises' (tests/exercises/),
+// which the page's module plays under node; here, that a reply names
+// nothing that stays as it was.
+TEST_F(CoreEntry, RepliesNothingWhereNothingChanges)
 {
     tp_open(0);
-    typePhaseOne("1\u20090");
-    const std::string malformed = tp_run("calculate");
-    EXPECT_NE(malformed.find(R"("looks":{"endTimeField1":)" + kMalformedLook + "}"), std::string::npos) << malformed;
-    EXPECT_NE(malformed.find(R"("messageBox":"Es ist keine Zeit während der Phase 1 vergangen.)"), std::string::npos)
-        << malformed;
+    const std::string hint = tp_run("draw");
+    EXPECT_NE(hint.find(R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden)"), std::string::npos)
+        << hint;
+    EXPECT_STREQ(tp_run("draw"), "{}") << "the hint stands once";
 
-    // A field that reads again loses its mark.
-    tp_edit("endTimeField1", "10");
-    EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeField1":)" + kNumberLook), std::string::npos);
-
-    // The overflow leaves the value table as it was and opens its box.
-    tp_edit("endTimeField1", "1E-300");
-    EXPECT_STREQ(tp_run("calculate"), R"({"dialog":{"name":"overflow"}})");
-}
-
-TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
-{
-    tp_open(0);
-    const std::string hint = R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden, da weder )"
-                             R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
-                             R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
-                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n"}})";
-    EXPECT_EQ(tp_run("draw"), hint);
-    // The hint stands once: the second click changes nothing.
-    EXPECT_STREQ(tp_run("draw"), "{}");
-}
-
-TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)
-{
-    tp_open(0);
-    EXPECT_STREQ(tp_edit("startTimeUnitBox", "h"),
-                 R"({"texts":{"endTimeUnitBox1":"h","endTimeUnitBox2":"h","endTimeUnitBox3":"h",)"
-                 R"("endTimeUnitBox4":"h","endTimeUnitBox5":"h"}})");
-    EXPECT_STREQ(tp_edit("startDistanceUnitBox", "km"),
-                 R"({"texts":{"endDistanceUnitBox1":"km","endDistanceUnitBox2":"km","endDistanceUnitBox3":"km",)"
-                 R"("endDistanceUnitBox4":"km","endDistanceUnitBox5":"km"}})");
-    EXPECT_STREQ(tp_edit("endTimeUnitBox2", "s"), "{}");
+    EXPECT_NE(std::string(tp_edit("startTimeUnitBox", "h")).find(R"("endTimeUnitBox5":"h")"), std::string::npos);
+    EXPECT_STREQ(tp_edit("endTimeUnitBox2", "s"), "{}") << "a phase's unit box is followed by none";
     EXPECT_STREQ(tp_edit("startSpeedUnitBox", "km/h"), "{}");
+    EXPECT_STREQ(tp_edit("startDistanceUnitBox", "m"), "{}") << "the followers hold it already";
 
-    // The followers took over the start units: 100 km in 10 h; the table
-    // writes 100 000 m with an exponent.
-    tp_edit("endTimeField1", "10");
-    tp_edit("endDistanceField1", "100");
-    tp_switchPhase("phaseSwitch1", 1);
-    EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeValue1":"36.000,0000 s","endDistanceValue1":)"
-                                                    R"("1E0005 m")"),
-              std::string::npos);
-    EXPECT_STREQ(tp_edit("endDistanceDisplayBox1", "km"), R"({"texts":{"endDistanceValue1":"100,0000 km"}})");
-    EXPECT_STREQ(tp_edit("endSpeedDisplayBox1", "km/h"), R"({"texts":{"endSpeedValue1":"20,0000 km/h"}})");
-    EXPECT_STREQ(tp_edit("endTimeDisplayBox1", "h"), R"({"texts":{"endTimeValue1":"10,0000 h"}})");
-    // Back in the base unit, with four significant digits at most.
-    EXPECT_STREQ(tp_edit("endTimeDisplayBox1", "s"), R"({"texts":{"endTimeValue1":"3,6E0004 s"}})");
-}
-
-TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
-{
-    tp_open(0);
-    EXPECT_STREQ(tp_chooseHelp("drawHelp"),
-                 R"({"dialog":{"name":"help","text":"Mit diesem Button zeichnen Sie die Diagramme. Beachten Sie, )"
-                 R"(dass vorher mindestens für die erste Phase Werte eingegeben werden mussten und diese über den )"
-                 R"(Button \"Berechnen\" errechnet worden sind."}})");
     EXPECT_STREQ(tp_chooseHelp("clearHelp"),
                  R"({"dialog":{"name":"help","text":"Mit diesem Button löschen Sie alle eingegebenen und errechnete )"
                  R"(Werte. Außerdem werden die Diagramme zurückgesetzt und die Phasen deaktiviert (Zum Aktivieren )"
                  R"(einer Phase setzen Sie den Haken links von \"Phase ...\")."}})");
     EXPECT_STREQ(tp_answer("help", "ok"), "{}");
-
-    EXPECT_STREQ(tp_run("askAboutBackdrop"), R"({"dialog":{"name":"backdropQuestion"}})");
+    EXPECT_STREQ(tp_run("askAboutBackdrop"), R"({"dialog":{"name":"backdropQuestion"}})")
+        << "the table has the question's text";
     EXPECT_STREQ(tp_answer("backdropQuestion", "no"), "{}");
     EXPECT_STREQ(tp_answer("backdropQuestion", "yes"), R"({"shown":{"backdrop":false}})");
     EXPECT_STREQ(tp_answer("backdropQuestion", "yes"), "{}");
-    EXPECT_STREQ(tp_answer("backdropQuestion", "no"), R"({"shown":{"backdrop":true}})");
     EXPECT_STREQ(tp_answer("backdropQuestion", "cancel"), "{}");
     EXPECT_STREQ(tp_answer("overflow", "ok"), "{}");
 }

@@ -17,13 +17,7 @@ const dir = path.resolve(process.argv[2]);
 
 async function session(file) {
   const core = await loadCore(await readFile(path.join(dir, file)));
-  // What the page shows: every reply's texts folded in.
-  const shown = {};
-  const call = (...args) => {
-    const reply = core.call(...args);
-    Object.assign(shown, reply.texts);
-    return reply;
-  };
+  const call = (...args) => core.call(...args);
   const rgba = (bitmap) => core.bytes(bitmap.at, bitmap.width * bitmap.height * 4).slice();
 
   assert.deepStrictEqual(call('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0)), {});
@@ -60,19 +54,12 @@ async function session(file) {
   type('1'.repeat(3000000) + 'x');
   assert.deepStrictEqual(call('tp_run', 'calculate'), {});
 
+  // What the screen shows after each step is the window exercises'
+  // (tests/exercises/module_player.mjs plays them on this module); here, the
+  // bitmaps that a drawing lends.
   type('10');
-  const calculated = call('tp_run', 'calculate');
-  assert.deepStrictEqual(
-    ['endTimeValue1', 'endDistanceValue1', 'endSpeedValue1', 'accelerationValue1'].map((name) => shown[name]),
-    ['10,0000 s', '100,0000 m', '20,0000 m/s', '2,0000 m/s²']);
-  assert.strictEqual(calculated.texts.messageBox, '');
-  assert.deepStrictEqual(calculated.looks, { endTimeField1: { malformed: false, colour: null, description: '' } });
-  assert.strictEqual(calculated.dialog, undefined);
-
+  assert.strictEqual(call('tp_run', 'calculate').texts.accelerationValue1, '2,0000 m/s²');
   const drawn = call('tp_run', 'draw');
-  assert.strictEqual(drawn.descriptions.velocityDiagram,
-                     'Geschwindigkeit über der Zeit. Anfang bei 0,0000 s: 0,0000 m/s. ' +
-                     'Ende von Phase 1 bei 10,0000 s: 20,0000 m/s.');
   assert.deepStrictEqual(Object.keys(drawn.bitmaps), ['velocityDiagram', 'accelerationDiagram']);
   const pictures = ['velocityDiagram', 'accelerationDiagram'].map(
     (name) => crypto.createHash('sha256').update(rgba(drawn.bitmaps[name])).digest('hex'));
@@ -80,22 +67,10 @@ async function session(file) {
 
   call('tp_setSeparators', '.'.codePointAt(0), ','.codePointAt(0));
   assert.deepStrictEqual(call('tp_edit', 'endSpeedDisplayBox1', 'km/h'), { texts: { endSpeedValue1: '72.0000 km/h' } });
-  assert.deepStrictEqual(call('tp_edit', 'startTimeUnitBox', 'min').texts,
-                         { endTimeUnitBox1: 'min', endTimeUnitBox2: 'min', endTimeUnitBox3: 'min',
-                           endTimeUnitBox4: 'min', endTimeUnitBox5: 'min' });
-  assert.deepStrictEqual(call('tp_chooseHelp', 'calculateHelp').dialog.name, 'help');
-  assert.deepStrictEqual(call('tp_run', 'askAboutBackdrop'), { dialog: { name: 'backdropQuestion' } });
-  assert.deepStrictEqual(call('tp_answer', 'backdropQuestion', 'yes'), { shown: { backdrop: false } });
 
   const table = call('tp_layout');
   assert.strictEqual(table.applicationTitle, 'Tachoplan');
   assert.strictEqual(table.mainWindow.controls.find((c) => c.name === 'calculateButton').caption, 'Berechnen');
-  type('1E-300');
-  call('tp_edit', 'startTimeUnitBox', 's');
-  const overflow = call('tp_run', 'calculate');
-  assert.deepStrictEqual(overflow.dialog, { name: 'overflow' });
-  assert.strictEqual(table.dialogs.find((d) => d.name === overflow.dialog.name).text, 'Gleitkommaüberlauf.');
-  assert.strictEqual(call('tp_run', 'clearAll').texts.endDistanceField1, '');
   assert.deepStrictEqual(call('tp_run', 'print'), { error: 'no command of that name' });
   return pictures;
 }
