@@ -83,9 +83,9 @@ layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const Q
     box.setEscapeButton(standardButton(dialog.escapeButton));
     if (auto *buttonBox = box.findChild<QDialogButtonBox *>())
         buttonBox->setStyle(buttonOrderStyle());
-    // A box without a parent is centred by its outer size, which Qt's own
-    // placement only guesses.
-    if (!parent)
+    // A box on the screen is centred by its outer size, which Qt's own
+    // placement only guesses; one with an owner Qt centres on it.
+    if (dialog.placement == layout::Placement::CentreOnScreen || !parent)
         keepCentred(&box, screenArea);
     const int pressed = box.exec();
     for (const layout::Answer answer : dialog.buttons)

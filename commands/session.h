@@ -62,6 +62,10 @@ struct WindowUpdate {
     // Windows to show or to close, by their names in the layout table.
     std::string openWindow;
     std::string closeWindow;
+    // Where the keyboard focus goes: a control by its name, or a window by
+    // its name, where the control that last had the focus in it takes it
+    // again.
+    std::string focus;
     // Set when the call itself was wrong; nothing else is then set.
     std::string error;
 
