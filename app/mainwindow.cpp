@@ -3,7 +3,7 @@
 
 #include "mainwindow.h"
 
-#include "dialogs.h"
+#include "modalboxes.h"
 #include "imageview.h"
 #include "infowindow.h"
 #include "qtext.h"
@@ -149,7 +149,7 @@ void MainWindow::render(const commands::WindowUpdate &update)
         // Owned by the main window, or by none and placed on the screen;
         // each blocks every window.
         QWidget *owner = dialog.placement == layout::Placement::CentreOnMainWindow ? this : nullptr;
-        render(m_session.answer(dialog.name, showDialog(owner, dialog, qs(update.dialog->text))));
+        render(m_session.answer(dialog.name, showModalBox(owner, dialog, qs(update.dialog->text))));
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogs.h"
+#include "modalboxes.h"
 
 #include "apptitle.h"
 #include "qtext.h"
@@ -69,7 +69,7 @@ QMessageBox::Icon messageIcon(layout::Icon icon)
 
 } // namespace
 
-layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text)
+layout::Answer showModalBox(QWidget *parent, const layout::Dialog &dialog, const QString &text)
 {
     QMessageBox::StandardButtons buttons;
     for (const layout::Answer answer : dialog.buttons)
