@@ -214,7 +214,7 @@ void Session::showBlankTables(WindowUpdate &update, const BlankTables &tables)
         showValueText(update, cell, tables.valueTable[cell]);
 }
 
-// The window as it opens: everything it shows is in the answer, since the
+// The window as it opens: everything it shows is in the update, since the
 // fronts build their controls empty.
 WindowUpdate Session::open(diagrams::Colour lineColour)
 {

@@ -4,8 +4,8 @@
 #pragma once
 
 // One session of the main window: what the commands work on, and one method
-// per thing the user does. Each answers with everything that changes on the
-// screen, so the Qt window and the page only render the answer and decide
+// per thing the user does. Each returns everything that changes on the
+// screen, so the Qt window and the page only render the update and decide
 // nothing a user sees or hears.
 
 #include "commands.h"
@@ -93,7 +93,7 @@ struct Screen {
 // One window's session: it holds everything the user typed, ticked and
 // chose, and everything the commands showed. Each front reports each edit as
 // it happens, by the control's name in the layout table, and renders the
-// answer; rendering an answer is no edit.
+// update; rendering an update is no edit.
 class Session {
 public:
     explicit Session(const motion::Separators &separators = motion::kGermanSeparators);

@@ -89,7 +89,7 @@ const BUILDERS = {
 };
 
 // Makes `control` in `parent`, `top` pixels of the content above the
-// window's client area; answers the element that takes its input, or the
+// window's client area; returns the element that takes its input, or the
 // element itself where it takes none. `context` gives the popups, the
 // window's font and the table's rules.
 export function buildControl(control, parent, top, context) {

@@ -7,7 +7,7 @@
 import {element, setFont, tabThrough} from "./dom.js";
 
 export class InfoWindow {
-  // `build` makes a control of the table and answers the element that
+  // `build` makes a control of the table and returns the element that
   // takes the focus.
   constructor(info, build, onClose, rules) {
     this.info = info;
@@ -63,7 +63,7 @@ export class InfoWindow {
     }
   }
 
-  // Answers whether the focus was in the window.
+  // Returns whether the focus was in the window.
   hide() {
     const hadFocus = this.frame.contains(document.activeElement);
     this.frame.hidden = true;

@@ -296,7 +296,7 @@ export class Program {
       this.infoWindow.show();
   }
 
-  // Answers whether the focus was in the window closed.
+  // Returns whether the focus was in the window closed.
   closeWindow(name) {
     if (name === this.layout.mainWindow.name) {
       this.end();
