@@ -52,7 +52,7 @@ function putSizes(strings, count, size) {
   return ERRNO_SUCCESS;
 }
 
-// Node leaves a pipe on the standard output or error non-blocking: once
+// Node makes a pipe on the standard output or error non-blocking: once
 // the pipe is full because its reader is slow, a write fails with EAGAIN
 // rather than waiting. The program's calls are synchronous, so this waits
 // here, a little longer each time up to 50 ms, until the reader has made
