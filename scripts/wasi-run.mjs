@@ -52,11 +52,11 @@ function putSizes(strings, count, size) {
   return ERRNO_SUCCESS;
 }
 
-// Node makes a pipe on the standard output or error non-blocking: once
-// the pipe is full because its reader is slow, a write fails with EAGAIN
-// rather than waiting. The program's calls are synchronous, so this waits
-// here, a little longer each time up to 50 ms, until the reader has made
-// room.
+// Node may make a pipe on the standard output or error non-blocking (it
+// does for this script): once the pipe is full because its reader is slow,
+// a write fails with EAGAIN rather than waiting. The program's calls are
+// synchronous, so this waits here, a little longer each time up to 50 ms,
+// until the reader has made room.
 const pause = new Int32Array(new SharedArrayBuffer(4));
 function writeSome(fd, data) {
   for (let wait = 1;; wait = Math.min(2 * wait, 50)) {
