@@ -314,7 +314,7 @@ WindowUpdate Session::calculate()
         input.units[field] = m_screen.unitTexts[field];
     }
     input.phaseSwitches = m_screen.phaseSwitches;
-    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators);
+    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators, &m_knownValueTexts);
     WindowUpdate update;
     for (int field = 0; field < motion::kInputFieldCount; ++field) {
         if (result.readings[field] != motion::FieldReading::Empty)

@@ -148,6 +148,7 @@ private:
     motion::MotionState m_state{};
     diagrams::Scales m_scales{};
     motion::MessageList m_messages;
+    motion::KnownValueTexts m_knownValueTexts;
     diagrams::Canvas m_velocity;
     diagrams::Canvas m_acceleration;
     diagrams::Canvas m_backdrop;
