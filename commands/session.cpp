@@ -78,6 +78,16 @@ const layout::Control *editedControl(std::string_view name)
 
 // What the window shows before it opens: each unit box at the first unit of
 // its list, every other text empty.
+// The control first in a window's Tab order.
+std::string firstInTabOrder(const layout::Window &window)
+{
+    for (const layout::Control &control : window.controls) {
+        if (control.tabOrder == 0)
+            return control.name;
+    }
+    return window.name;
+}
+
 Screen blankScreen()
 {
     Screen screen;
@@ -103,7 +113,7 @@ bool WindowUpdate::empty() const
     return none(fieldTexts) && none(unitTexts) && none(phaseSwitches) && none(looks) && none(valueTexts) &&
            !messageText && none(diagramDescriptions) &&
            std::none_of(bitmapChanged.begin(), bitmapChanged.end(), [](bool changed) { return changed; }) &&
-           !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && error.empty();
+           !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && focus.empty() && error.empty();
 }
 
 WindowUpdate wrongCall(std::string why)
@@ -204,7 +214,7 @@ void Session::showBlankTables(WindowUpdate &update, const BlankTables &tables)
         showValueText(update, cell, tables.valueTable[cell]);
 }
 
-// The window as it opens: everything it shows is in the answer, since the
+// The window as it opens: everything it shows is in the update, since the
 // fronts build their controls empty.
 WindowUpdate Session::open(diagrams::Colour lineColour)
 {
@@ -232,6 +242,7 @@ WindowUpdate Session::open(diagrams::Colour lineColour)
     update.diagramDescriptions = {empty, empty};
     update.bitmapChanged[static_cast<int>(Bitmap::Backdrop)] = true;
     update.backdropShown = m_screen.backdropShown = true;
+    update.focus = firstInTabOrder(layout::mainWindow());
     return update;
 }
 
@@ -278,12 +289,14 @@ WindowUpdate Session::run(layout::Command command)
         return update;
     case layout::Command::OpenInfoWindow:
         update.openWindow = layout::name::kInfoWindow;
+        update.focus = firstInTabOrder(layout::infoWindow());
         return update;
     case layout::Command::AskAboutBackdrop:
         update.dialog = DialogRequest{layout::dialog::kBackdropQuestion, {}};
         return update;
     case layout::Command::CloseInfoWindow:
         update.closeWindow = layout::name::kInfoWindow;
+        update.focus = layout::name::kMainWindow;
         return update;
     case layout::Command::None:
         break;
@@ -301,7 +314,7 @@ WindowUpdate Session::calculate()
         input.units[field] = m_screen.unitTexts[field];
     }
     input.phaseSwitches = m_screen.phaseSwitches;
-    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators);
+    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators, &m_knownValueTexts);
     WindowUpdate update;
     for (int field = 0; field < motion::kInputFieldCount; ++field) {
         if (result.readings[field] != motion::FieldReading::Empty)

@@ -57,7 +57,7 @@ const std::string kOpened =
     R"("descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":"Das Diagramm ist leer."},)"
     R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
     R"("accelerationDiagram":{"width":1000,"height":230,"at":@},)"
-    R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true}})";
+    R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true},"focus":"startTimeField"})";
 
 // The session outlives a test; each starts with the German separators.
 class CoreEntry : public ::testing::Test {
@@ -145,9 +145,11 @@ TEST_F(CoreEntry, RepliesNothingWhereNothingChanges)
 TEST_F(CoreEntry, OpensAndClosesTheWindows)
 {
     tp_open(0);
-    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow"})");
-    EXPECT_EQ(tp_replyLength(), 27);
-    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow"})");
+    // The info window takes the focus, and gives it back to the main
+    // window.
+    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow","focus":"infoText"})");
+    EXPECT_EQ(tp_replyLength(), 46);
+    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow","focus":"mainWindow"})");
     EXPECT_STREQ(tp_run("close"), R"({"closeWindow":"mainWindow"})");
 }
 

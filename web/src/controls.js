@@ -22,10 +22,12 @@ function bitmap(control, parent, top) {
   return {node};
 }
 
-function label(control, parent, top) {
+function label(control, parent, top, context) {
   const node = element("span", {id: control.name, className: "label", text: control.caption}, parent);
-  if (!control.opaque)
+  if (!control.opaque) {
     node.classList.add("transparent");
+    node.style.color = context.rules.seeThroughLabelInk;
+  }
   if (control.accessibleDescription)
     node.setAttribute("aria-description", control.accessibleDescription);
   place(node, control, top);
@@ -45,7 +47,8 @@ function field(control, parent, top) {
 }
 
 function unitBox(control, parent, top, context) {
-  const box = buildUnitBox(context.popups, control, parent, top, control.font || context.font);
+  const box = buildUnitBox(context.popups, control, parent, top, control.font || context.font,
+    context.rules.unitCompletion);
   return {node: box.parentElement, focusable: box};
 }
 
@@ -86,9 +89,9 @@ const BUILDERS = {
 };
 
 // Makes `control` in `parent`, `top` pixels of the content above the
-// window's client area; answers the element that takes its input, or the
-// element itself where it takes none. `context` gives the popups and the
-// window's font.
+// window's client area; returns the element that takes its input, or the
+// element itself where it takes none. `context` gives the popups, the
+// window's font and the table's rules.
 export function buildControl(control, parent, top, context) {
   const builder = BUILDERS[control.kind];
   if (!builder)

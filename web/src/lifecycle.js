@@ -35,7 +35,7 @@ export async function start() {
   program.open();
   await document.fonts.ready;
   program.clientArea.scrollTop = program.top;
-  program.tabOrder[0].focus();
+  program.focusOpening();
   root.dataset.ready = "1";
   performance.mark("tachoplan-ready");
   // What the window does not need to stand: the number format's first

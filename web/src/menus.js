@@ -149,7 +149,12 @@ export function keyMatcher(text) {
 // A help popup opens on a right click at the pointer, on the context-menu
 // key at the control's top left corner, and on a long press of a finger
 // where it lifts. It neither clicks nor toggles.
-export function buildHelpPopup(popups, help, controls, chosen) {
+// Where a help popup opened from the keyboard stands, by the table's rule.
+const KEYBOARD_ANCHORS = {
+  controlTopLeft: (rect) => [rect.left, rect.top],
+};
+
+export function buildHelpPopup(popups, help, controls, chosen, keyboardAnchor) {
   const menu = element("div", {id: help.name, role: "menu", className: "menu", hidden: ""}, document.body);
   const item = element("div", {id: help.name + "Item", role: "menuitem", tabindex: "-1",
     className: "helpItem", text: help.item}, menu);
@@ -158,11 +163,12 @@ export function buildHelpPopup(popups, help, controls, chosen) {
     chosen(help);
   });
   menuKeys(popups, menu, [item], null);
+  const anchor = KEYBOARD_ANCHORS[keyboardAnchor];
   for (const name of help.controls)
-    attachHelp(popups, controls.get(name), menu, item);
+    attachHelp(popups, controls.get(name), menu, item, anchor);
 }
 
-function attachHelp(popups, control, menu, item) {
+function attachHelp(popups, control, menu, item, anchor) {
   let keyboardAt = -Infinity;
   const open = (x, y, fromKeyboard) => {
     menu.style.left = x + "px";
@@ -178,8 +184,7 @@ function attachHelp(popups, control, menu, item) {
     if (event.key === "ContextMenu" || (event.shiftKey && event.key === "F10")) {
       event.preventDefault();
       keyboardAt = performance.now();
-      const rect = control.getBoundingClientRect();
-      open(rect.left, rect.top, true);
+      open(...anchor(control.getBoundingClientRect()), true);
     }
   });
   const press = longPress(control, (x, y) => open(x, y, false));
@@ -187,9 +192,11 @@ function attachHelp(popups, control, menu, item) {
     event.preventDefault();
     if (press.pressed || performance.now() - keyboardAt < 1000)
       return;
-    const rect = control.getBoundingClientRect();
     const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
-    open(fromKeyboard ? rect.left : event.clientX, fromKeyboard ? rect.top : event.clientY, fromKeyboard);
+    if (fromKeyboard)
+      open(...anchor(control.getBoundingClientRect()), true);
+    else
+      open(event.clientX, event.clientY, false);
   });
 }
 

@@ -7,7 +7,12 @@
 
 import {TEXT_INPUT, element, place, setFont} from "./dom.js";
 
-export function buildUnitBox(popups, control, parent, top, font) {
+// How a box completes the typed text from its list, by the table's rule.
+const COMPLETIONS = {
+  caseSensitivePrefix: (units, typed) => units.find((unit) => unit.startsWith(typed)),
+};
+
+export function buildUnitBox(popups, control, parent, top, font, completion) {
   const name = control.name;
   const wrapper = element("div", {className: "unitbox"}, parent);
   place(wrapper, control, top);
@@ -21,7 +26,8 @@ export function buildUnitBox(popups, control, parent, top, font) {
   box.value = control.units[0];
   box.onEdit = null;
   const unitList = new UnitList(popups, box, wrapper, list, control.units);
-  box.addEventListener("input", (event) => completeTyped(box, control.units, event));
+  const complete = COMPLETIONS[completion];
+  box.addEventListener("input", (event) => completeTyped(box, (typed) => complete(control.units, typed), event));
   box.addEventListener("keydown", (event) => unitList.key(event));
   arrow.addEventListener("pointerdown", (event) => {
     event.preventDefault();
@@ -38,11 +44,11 @@ function edited(box) {
 
 // A typed character at the end completes the text to the first unit that
 // starts with it, the completion selected so that typing on replaces it.
-function completeTyped(box, units, event) {
+function completeTyped(box, complete, event) {
   const typed = box.value;
   if (event.inputType && event.inputType.startsWith("insert") && !event.isComposing
       && box.selectionStart === typed.length && typed.length > 0) {
-    const match = units.find((unit) => unit.startsWith(typed));
+    const match = complete(typed);
     if (match && match !== typed) {
       box.value = match;
       box.setSelectionRange(typed.length, match.length);
