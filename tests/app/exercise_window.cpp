@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
@@ -194,7 +195,7 @@ private:
         }
         // The list takes no release of the button that opened it until a
         // double click's time has passed.
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
         const QRect item = list->visualRect(list->model()->index(row, box->modelColumn(), list->rootIndex()));
         QTest::mouseMove(list->viewport(), item.center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
@@ -440,6 +441,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     // The exercise that ends the program must not end the player.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A unit list takes no release of the button that opened it until a
+    // double click's time has passed: a player that waits it out for each
+    // pick needs no more than a quick user's.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: " << argv[0] << " FILE [EXERCISE]\n";
         return 2;
