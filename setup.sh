@@ -57,6 +57,19 @@ fi
 
 install_missing "${packages[@]}"
 
+if [ "$mode" = test ]; then
+  # The web's own checkers that the page's tests run, axe-core and
+  # html-validate, at the versions of the lock in tests/web/audit/, into
+  # build-web/audit/; nothing is fetched at test time.
+  if ! cmp -s tests/web/audit/package-lock.json build-web/audit/installed-lock.json; then
+    rm -rf build-web/audit
+    mkdir -p build-web/audit
+    cp tests/web/audit/package.json tests/web/audit/package-lock.json build-web/audit/
+    npm ci --prefix build-web/audit --ignore-scripts --no-audit --no-fund
+    cp tests/web/audit/package-lock.json build-web/audit/installed-lock.json
+  fi
+fi
+
 # A build first configured by `run` has not found MPFR, which only the
 # tests need, nor turned on the page's tests, which need the page that only
 # this script builds: the tests configure it again.

@@ -14,7 +14,7 @@ function bitmap(control, parent, top) {
   if (control.kind === "diagram") {
     node.setAttribute("role", "img");
     node.setAttribute("aria-label", control.accessibleName);
-    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, document.body);
+    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, parent);
     node.setAttribute("aria-describedby", description.id);
   } else {
     node.setAttribute("aria-hidden", "true");
@@ -80,9 +80,34 @@ function memo(control, parent, top) {
   return {node, focusable: node};
 }
 
+// The message box, whose new text a screen reader speaks once, politely,
+// after each command: a status region beside it, out of sight, takes every
+// text the box is given after the one the window opens with. An empty text
+// says nothing.
+function messageBox(control, parent, top) {
+  const built = memo(control, parent, top);
+  const region = element("div", {id: control.name + "Announcement", role: "status", className: "hidden-text"},
+    parent);
+  const value = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value");
+  const box = built.node;
+  let opened = false;
+  Object.defineProperty(box, "value", {
+    get: () => value.get.call(box),
+    set: (text) => {
+      value.set.call(box, text);
+      // A new text node each time, so that the same message after the next
+      // command is spoken again.
+      if (opened)
+        region.replaceChildren(...(text ? [document.createTextNode(text)] : []));
+      opened = true;
+    },
+  });
+  return built;
+}
+
 const BUILDERS = {
   backdrop: bitmap, diagram: bitmap, label, valueLabel: label, field, unitBox, displayBox: unitBox,
-  phaseSwitch, button, messageBox: memo, infoText: memo,
+  phaseSwitch, button, messageBox, infoText: memo,
 };
 
 // Makes `control` in `parent`, `top` pixels of the content above the
