@@ -48,6 +48,9 @@ if [ "$mode" = test ]; then
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
   # And a Wayland compositor of their own, with Qt's Wayland platform.
   packages+=(weston qt6-wayland)
+  # What a screen reader hears from the window: at-spi2-core's bus and its
+  # client library for python, and the session bus runner.
+  packages+=(at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon)
   # The page's tests: the three browser engines with their drivers, and
   # Debian's python modules that drive them and read their pictures.
   packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "announcement.h"
 #include "dialogs.h"
 #include "imageview.h"
 #include "infowindow.h"
@@ -153,6 +154,7 @@ void MainWindow::render(const commands::WindowUpdate &update)
     }
     if (update.messageText)
         m_messageBox->setPlainText(qs(*update.messageText));
+    announceMessages(m_messageBox, update.messageText ? qs(*update.messageText) : QString());
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();
