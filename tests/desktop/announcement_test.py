@@ -52,6 +52,10 @@ class Listener:
         with self._lock:
             self.events.append((event.type, role, name, event.detail1, text))
 
+    def seen(self):
+        with self._lock:
+            return list(self.events)
+
     def taken(self):
         with self._lock:
             taken, self.events = self.events, []
@@ -99,7 +103,7 @@ def xdotool(*args):
 
 def click(node):
     x, y = centre(node)
-    xdotool("mousemove", "--sync", x, y, "click", 1)
+    xdotool("mousemove", x, y, "click", 1)
 
 
 def notifications(events):
@@ -135,8 +139,9 @@ def drive(program, listener, failures):
         for attempt in ("Berechnen", "Berechnen again"):
             click(button)
             wait_until(lambda: Atspi.Text.get_text(box, 0, -1) == MESSAGE, f"the message after {attempt}")
-            # Every event of the command has come well within a second.
-            time.sleep(1)
+            wait_until(lambda: (MESSAGE, 1) in notifications(listener.seen()), f"a notification after {attempt}", 10)
+            # Any further event of the command comes right after.
+            time.sleep(0.5)
             events = listener.taken()
             check(failures, notifications(events), [(MESSAGE, 0), (MESSAGE, 1)],
                   f"the notification after {attempt} (hidden, then shown)")
