@@ -105,9 +105,11 @@ class Audit:
         self.checks.true(browsers.eventually(lambda: not self.dialog_open()), "the box did not close")
 
     def announced(self):
-        """The status region's text nodes."""
-        return self.b.call("return [...document.getElementById(arguments[0]).childNodes]"
-                           ".map((n) => n.nodeType === 3 ? n.data : '<' + n.nodeName + '>')", STATUS)
+        """Each status region's text nodes."""
+        return self.b.call("""
+            return [...document.getElementById(arguments[0]).children].map((region) =>
+                [region.getAttribute('role'), ...[...region.childNodes]
+                    .map((n) => n.nodeType === 3 ? n.data : '<' + n.nodeName + '>')]);""", STATUS)
 
     def menu(self, menu, entry):
         self.b.click(menu)
@@ -117,9 +119,7 @@ class Audit:
 
 def start(a):
     p, checks = a.p, a.checks
-    checks.equal(a.announced(), [], "the status region at the start")
-    checks.equal(p.b.call("return document.getElementById(arguments[0]).getAttribute('role')", STATUS), "status",
-                 "the message box's region")
+    checks.equal(a.announced(), [["status"], ["status"]], "the status regions at the start")
     a.run("the start")
 
 
@@ -144,10 +144,12 @@ def malformed(a):
     p.press("calculate")
     box = p.b.call("return document.getElementById('messageBox').value")
     checks.true(box != "", "a malformed start time wrote no message")
-    checks.equal(a.announced(), [box], "the status region after Berechnen with a malformed field")
-    # The same message after the next command is a new text, spoken again.
+    checks.equal(a.announced(), [["status", box], ["status"]],
+                 "the status regions after Berechnen with a malformed field")
+    # The same message after the next command is new text in the other
+    # region, spoken again.
     p.press("calculate")
-    checks.equal(a.announced(), [box], "the status region after Berechnen again")
+    checks.equal(a.announced(), [["status"], ["status", box]], "the status regions after Berechnen again")
     a.run("a malformed field")
     if a.b.name == "chromium":
         region = live_region(a.b)
@@ -156,12 +158,12 @@ def malformed(a):
 
 
 def live_region(b):
-    """The status region as Chromium's accessibility tree has it: its role,
-    live and atomic properties and its text."""
+    """The status region that holds the text as Chromium's accessibility tree
+    has it: its role, live and atomic properties and its text."""
     b.cdp("Accessibility.enable")
     try:
         region = b.cdp("DOM.describeNode", {"objectId": b.cdp("Runtime.evaluate", {
-            "expression": f"document.getElementById('{STATUS}')"})["result"]["objectId"]})
+            "expression": f"document.querySelector('#{STATUS} > :not(:empty)')"})["result"]["objectId"]})
         tree = b.cdp("Accessibility.getPartialAXTree", {"backendNodeId": region["node"]["backendNodeId"],
                                                         "fetchRelatives": False})
     finally:
