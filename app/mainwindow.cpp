@@ -3,9 +3,10 @@
 
 #include "mainwindow.h"
 
-#include "modalboxes.h"
+#include "announcement.h"
 #include "imageview.h"
 #include "infowindow.h"
+#include "modalboxes.h"
 #include "qtext.h"
 #include "windowplacement.h"
 #include "windowfont.h"
@@ -179,8 +180,11 @@ void MainWindow::renderControls(const commands::WindowUpdate &update)
         if (update.valueTexts[cell])
             setTextAndFit(m_valueLabels[cell], qs(*update.valueTexts[cell]));
     }
-    if (update.messageText)
-        m_messageBox->setPlainText(qs(*update.messageText));
+    if (update.messageText) {
+        const QString text = qs(*update.messageText);
+        m_messageBox->setPlainText(text);
+        announceMessages(m_messageBox, text);
+    }
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();

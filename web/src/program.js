@@ -312,7 +312,7 @@ export class Program {
     this.menuBar.textContent = "";
     this.content.textContent = "";
     this.infoWindow.discard();
-    document.querySelectorAll("body > .menu, body > .listbox, body > .hidden-text, body > .shield")
+    document.querySelectorAll(".menu, .listbox, body > .hidden-text, body > .shield")
       .forEach((node) => node.remove());
     this.core = null;
   }
