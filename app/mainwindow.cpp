@@ -180,11 +180,10 @@ void MainWindow::renderControls(const commands::WindowUpdate &update)
         if (update.valueTexts[cell])
             setTextAndFit(m_valueLabels[cell], qs(*update.valueTexts[cell]));
     }
-    if (update.messageText) {
-        const QString text = qs(*update.messageText);
-        m_messageBox->setPlainText(text);
-        announceMessages(m_messageBox, text);
-    }
+    if (update.messageText)
+        m_messageBox->setPlainText(qs(*update.messageText));
+    if (update.announcement)
+        announceMessages(m_messageBox, qs(*update.announcement));
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();

@@ -136,7 +136,8 @@ def drive(program, listener, failures):
         xdotool("type", "--delay", "20", "1,2,3")
         wait_until(lambda: Atspi.Text.get_text(field, 0, -1) == "1,2,3", "the typed start time")
         listener.taken()
-        for attempt in ("Berechnen", "Berechnen again"):
+        # The second time the box keeps its text, and is told again.
+        for attempt, written in (("Berechnen", [MESSAGE]), ("Berechnen again", [])):
             click(button)
             wait_until(lambda: Atspi.Text.get_text(box, 0, -1) == MESSAGE, f"the message after {attempt}")
             wait_until(lambda: (MESSAGE, 1) in notifications(listener.seen()), f"a notification after {attempt}", 10)
@@ -147,7 +148,7 @@ def drive(program, listener, failures):
                   f"the notification after {attempt} (hidden, then shown)")
             inserted = [text for kind, role, name, _, text in events
                         if kind == "object:text-changed:insert" and name == "Fehler und Hinweise"]
-            check(failures, inserted, [MESSAGE], f"the message box's inserted text after {attempt}")
+            check(failures, inserted, written, f"the message box's inserted text after {attempt}")
         print("events after Berechnen:", *notifications(events), sep="\n  ")
     finally:
         process.terminate()

@@ -136,13 +136,14 @@ TEST_F(CoreEntry, MarksAMalformedFieldAndReportsTheOverflowInItsBox)
 TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
 {
     tp_open(0);
-    const std::string hint = R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden, da weder )"
+    const std::string hint = R"("Die Diagramme können nicht gezeichnet werden, da weder )"
                              R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
                              R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
-                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n"}})";
-    EXPECT_EQ(tp_run("draw"), hint);
-    // The hint stands once: the second click changes nothing.
-    EXPECT_STREQ(tp_run("draw"), "{}");
+                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n")";
+    EXPECT_EQ(tp_run("draw"), R"({"texts":{"messageBox":)" + hint + R"(},"announce":{"messageBox":)" + hint + "}}");
+    // The hint stands once: the second click changes nothing on the screen,
+    // and a screen reader hears the box again.
+    EXPECT_EQ(tp_run("draw"), R"({"announce":{"messageBox":)" + hint + "}}");
 }
 
 TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)

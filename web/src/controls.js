@@ -83,32 +83,21 @@ function memo(control, parent, top) {
   return {node, focusable: node};
 }
 
-// The message box, whose new text a screen reader speaks once, politely,
-// after each command: status regions beside it, out of sight, take every
-// text the box is given after the one the window opens with. Two of them
-// take turns, the text going into the one that is empty and the other
-// emptied, so that the same message after the next command is new text
-// again and spoken again. An empty text says nothing.
+// The message box, whose text a screen reader speaks once, politely, when
+// the core tells it to (announce): status regions beside it, out of sight.
+// Two of them take turns, the text going into the one that is empty and the
+// other emptied, so that the same message after the next command is new
+// text again and spoken again.
 function messageBox(control, parent, top) {
   const built = memo(control, parent, top);
   const holder = element("div", {id: control.name + "Announcement", className: "hidden-text"}, parent);
   const regions = [0, 1].map(() => element("div", {role: "status"}, holder));
-  const value = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value");
-  const box = built.node;
-  let next = -1;
-  Object.defineProperty(box, "value", {
-    get: () => value.get.call(box),
-    set: (text) => {
-      value.set.call(box, text);
-      if (next < 0) {
-        next = 0;
-        return;
-      }
-      regions[1 - next].replaceChildren();
-      regions[next].replaceChildren(...(text ? [text] : []));
-      next = 1 - next;
-    },
-  });
+  let next = 0;
+  built.node.announce = (text) => {
+    regions[1 - next].replaceChildren();
+    regions[next].replaceChildren(text);
+    next = 1 - next;
+  };
   return built;
 }
 

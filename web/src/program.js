@@ -263,6 +263,7 @@ export class Program {
       node.checked = on;
     });
     each("looks", showLook);
+    each("announce", (node, text) => node.announce(text));
     each("descriptions", (node, text) => {
       document.getElementById(node.getAttribute("aria-describedby")).textContent = text;
     });
