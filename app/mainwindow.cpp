@@ -3,9 +3,10 @@
 
 #include "mainwindow.h"
 
-#include "modalboxes.h"
+#include "announcement.h"
 #include "imageview.h"
 #include "infowindow.h"
+#include "modalboxes.h"
 #include "qtext.h"
 #include "windowplacement.h"
 #include "windowfont.h"
@@ -181,6 +182,8 @@ void MainWindow::renderControls(const commands::WindowUpdate &update)
     }
     if (update.messageText)
         m_messageBox->setPlainText(qs(*update.messageText));
+    if (update.announcement)
+        announceMessages(m_messageBox, qs(*update.announcement));
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();

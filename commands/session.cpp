@@ -111,7 +111,7 @@ bool WindowUpdate::empty() const
         return std::none_of(values.begin(), values.end(), [](const auto &value) { return value.has_value(); });
     };
     return none(fieldTexts) && none(unitTexts) && none(phaseSwitches) && none(looks) && none(valueTexts) &&
-           !messageText && none(diagramDescriptions) &&
+           !messageText && !announcement && none(diagramDescriptions) &&
            std::none_of(bitmapChanged.begin(), bitmapChanged.end(), [](bool changed) { return changed; }) &&
            !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && focus.empty() && error.empty();
 }
@@ -180,6 +180,13 @@ void Session::showMessages(WindowUpdate &update)
     std::string text = joinedLines(m_messages);
     if (m_screen.messageText != text)
         update.messageText = m_screen.messageText = std::move(text);
+}
+
+void Session::showAndTellMessages(WindowUpdate &update)
+{
+    showMessages(update);
+    if (!m_screen.messageText.empty())
+        update.announcement = m_screen.messageText;
 }
 
 void Session::showDiagrams(WindowUpdate &update, std::string velocity, std::string acceleration)
@@ -324,7 +331,7 @@ WindowUpdate Session::calculate()
         for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
             showValueText(update, cell, std::move((*result.valueTable)[cell]));
     }
-    showMessages(update);
+    showAndTellMessages(update);
     if (result.overflow != Overflow::None)
         update.dialog = DialogRequest{layout::dialog::kOverflow, {}};
     return update;
@@ -339,7 +346,7 @@ WindowUpdate Session::draw()
                      diagrams::diagramDescription(drawn->acceleration, m_separators));
         m_screen.diagramsCleared = false;
     }
-    showMessages(update);
+    showAndTellMessages(update);
     return update;
 }
 

@@ -55,6 +55,9 @@ struct WindowUpdate {
     std::array<std::optional<std::string>, motion::kValueLabelCount> valueTexts;
     // The message box's whole text, its lines joined by a line feed.
     std::optional<std::string> messageText;
+    // What a screen reader says once, politely, after a command: the
+    // message box's text as the command left it, changed or not.
+    std::optional<std::string> announcement;
     std::array<std::optional<std::string>, kDiagramCount> diagramDescriptions;
     std::array<bool, kBitmapCount> bitmapChanged{};
     std::optional<bool> backdropShown;
@@ -139,6 +142,8 @@ private:
     void showLook(WindowUpdate &update, int field, FieldLook look);
     void showValueText(WindowUpdate &update, int cell, std::string text);
     void showMessages(WindowUpdate &update);
+    // showMessages, and the text told to screen readers where there is one.
+    void showAndTellMessages(WindowUpdate &update);
     void showDiagrams(WindowUpdate &update, std::string velocity, std::string acceleration);
     void showEmptyDiagrams(WindowUpdate &update);
     void showBlankTables(WindowUpdate &update, const BlankTables &tables);

@@ -159,6 +159,8 @@ const char *reply(const commands::WindowUpdate &update)
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }
+    if (update.announcement)
+        json.key("announce").open('{').key(layout::name::kMessageBox).value(*update.announcement).close('}');
     {
         LazyObject switches(json, "phaseSwitches");
         writeGiven(switches, name.phaseSwitches, update.phaseSwitches);

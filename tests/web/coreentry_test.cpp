@@ -115,14 +115,22 @@ TEST_F(CoreEntry, CalculatesAndDrawsPhaseOne)
 // What the user then sees is the window exercises' (tests/exercises/),
 // which the page's module plays under node; here, that a reply names
 // nothing that stays as it was.
+TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
+{
+    tp_open(0);
+    const std::string hint = R"("Die Diagramme können nicht gezeichnet werden, da weder )"
+                             R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
+                             R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
+                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n")";
+    EXPECT_EQ(tp_run("draw"), R"({"texts":{"messageBox":)" + hint + R"(},"announce":{"messageBox":)" + hint + "}}");
+    // The hint stands once: the second click changes nothing on the screen,
+    // and a screen reader hears the box again.
+    EXPECT_EQ(tp_run("draw"), R"({"announce":{"messageBox":)" + hint + "}}");
+}
+
 TEST_F(CoreEntry, RepliesNothingWhereNothingChanges)
 {
     tp_open(0);
-    const std::string hint = tp_run("draw");
-    EXPECT_NE(hint.find(R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden)"), std::string::npos)
-        << hint;
-    EXPECT_STREQ(tp_run("draw"), "{}") << "the hint stands once";
-
     EXPECT_NE(std::string(tp_edit("startTimeUnitBox", "h")).find(R"("endTimeUnitBox5":"h")"), std::string::npos);
     EXPECT_STREQ(tp_edit("endTimeUnitBox2", "s"), "{}") << "a phase's unit box is followed by none";
     EXPECT_STREQ(tp_edit("startSpeedUnitBox", "km/h"), "{}");

@@ -14,7 +14,7 @@ function bitmap(control, parent, top) {
   if (control.kind === "diagram") {
     node.setAttribute("role", "img");
     node.setAttribute("aria-label", control.accessibleName);
-    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, document.body);
+    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, parent);
     node.setAttribute("aria-describedby", description.id);
   } else {
     node.setAttribute("aria-hidden", "true");
@@ -83,9 +83,27 @@ function memo(control, parent, top) {
   return {node, focusable: node};
 }
 
+// The message box, whose text a screen reader speaks once, politely, when
+// the core tells it to (announce): status regions beside it, out of sight.
+// Two of them take turns, the text going into the one that is empty and the
+// other emptied, so that the same message after the next command is new
+// text again and spoken again.
+function messageBox(control, parent, top) {
+  const built = memo(control, parent, top);
+  const holder = element("div", {id: control.name + "Announcement", className: "hidden-text"}, parent);
+  const regions = [0, 1].map(() => element("div", {role: "status"}, holder));
+  let next = 0;
+  built.node.announce = (text) => {
+    regions[1 - next].replaceChildren();
+    regions[next].replaceChildren(text);
+    next = 1 - next;
+  };
+  return built;
+}
+
 const BUILDERS = {
   backdrop: bitmap, diagram: bitmap, label, valueLabel: label, field, unitBox, displayBox: unitBox,
-  phaseSwitch, button, messageBox: memo, infoText: memo,
+  phaseSwitch, button, messageBox, infoText: memo,
 };
 
 // Makes `control` in `parent`, `top` pixels of the content above the

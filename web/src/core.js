@@ -26,6 +26,8 @@ let compiled = null;
 function compileFromPage() {
   const block = document.getElementById("coreWasm");
   if (block) {
+    if (block.dataset.encoding !== "base64")
+      throw new Error(`the module's block is in ${block.dataset.encoding}, not in base64`);
     const text = atob(block.textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)

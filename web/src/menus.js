@@ -38,8 +38,9 @@ export class MenuBar {
     const button = this.button(item);
     button.setAttribute("aria-haspopup", "menu");
     button.setAttribute("aria-expanded", "false");
+    // The list stands in the menu bar's landmark.
     const list = element("div", {id: item.name + "List", role: "menu", className: "menu", hidden: "",
-      "aria-label": item.caption}, document.body);
+      "aria-label": item.caption}, this.bar.parentElement);
     button.setAttribute("aria-controls", list.id);
     for (const entry of item.entries)
       this.entry(list, entry);
@@ -155,7 +156,9 @@ const KEYBOARD_ANCHORS = {
 };
 
 export function buildHelpPopup(popups, help, controls, chosen, keyboardAnchor) {
-  const menu = element("div", {id: help.name, role: "menu", className: "menu", hidden: ""}, document.body);
+  // The popup stands in the landmark of the controls it helps with.
+  const menu = element("div", {id: help.name, role: "menu", className: "menu", hidden: ""},
+    controls.get(help.controls[0]).closest("main"));
   const item = element("div", {id: help.name + "Item", role: "menuitem", tabindex: "-1",
     className: "helpItem", text: help.item}, menu);
   item.addEventListener("click", () => {

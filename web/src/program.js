@@ -263,6 +263,7 @@ export class Program {
       node.checked = on;
     });
     each("looks", showLook);
+    each("announce", (node, text) => node.announce(text));
     each("descriptions", (node, text) => {
       document.getElementById(node.getAttribute("aria-describedby")).textContent = text;
     });
@@ -312,7 +313,7 @@ export class Program {
     this.menuBar.textContent = "";
     this.content.textContent = "";
     this.infoWindow.discard();
-    document.querySelectorAll("body > .menu, body > .listbox, body > .hidden-text, body > .shield")
+    document.querySelectorAll(".menu, .listbox, body > .hidden-text, body > .shield")
       .forEach((node) => node.remove());
     this.core = null;
   }

@@ -20,8 +20,9 @@ export function buildUnitBox(popups, control, parent, top, font, completion) {
     "aria-expanded": "false", "aria-controls": name + "List"}, wrapper);
   const arrow = element("button", {id: name + "Arrow", type: "button", className: "arrow",
     tabindex: "-1", "aria-hidden": "true"}, wrapper);
+  // The list stands in the window's landmark, in no control's box.
   const list = element("div", {id: name + "List", role: "listbox", className: "listbox", hidden: ""},
-    document.body);
+    wrapper.closest("main"));
   setFont(list, font);
   box.value = control.units[0];
   box.onEdit = null;
@@ -103,8 +104,14 @@ class UnitList {
     this.box.select();
   }
 
+  // The highlighted entry is the one a screen reader speaks while the list
+  // is open: the box's active descendant.
   highlight(index) {
     this.options.forEach((option, i) => option.setAttribute("aria-selected", String(i === index)));
+    if (index >= 0)
+      this.box.setAttribute("aria-activedescendant", this.options[index].id);
+    else
+      this.box.removeAttribute("aria-activedescendant");
   }
 
   highlighted() {
@@ -122,9 +129,14 @@ class UnitList {
     const rect = this.wrapper.getBoundingClientRect();
     Object.assign(this.list.style, {left: rect.left + "px", top: rect.bottom + "px", width: rect.width + "px"});
     const at = this.units.indexOf(this.box.value);
-    this.highlight(at >= 0 ? at : this.current);
-    this.popups.show(this.list, this.box, () => this.box.setAttribute("aria-expanded", "false"));
+    // The list is named as its box is.
+    this.list.setAttribute("aria-label", this.box.getAttribute("aria-label") || this.box.id);
+    this.popups.show(this.list, this.box, () => {
+      this.box.setAttribute("aria-expanded", "false");
+      this.box.removeAttribute("aria-activedescendant");
+    });
     this.box.setAttribute("aria-expanded", "true");
+    this.highlight(at >= 0 ? at : this.current);
   }
 
   key(event) {
