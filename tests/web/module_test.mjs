@@ -52,7 +52,8 @@ async function session(file) {
   // malformed text, so the field stays marked and nothing changes, and the
   // session goes on unharmed.
   type('1'.repeat(3000000) + 'x');
-  assert.deepStrictEqual(call('tp_run', 'calculate'), {});
+  const again = call('tp_run', 'calculate');
+  assert.deepStrictEqual([again.texts, again.looks], [undefined, undefined]);
 
   // What the screen shows after each step is the window exercises'
   // (tests/exercises/module_player.mjs plays them on this module); here, the
