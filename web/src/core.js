@@ -3,9 +3,9 @@
 
 // The core's module, a WASI reactor, loaded and called: no generated glue,
 // only the few imports it names. Numbers go in as they are, texts as UTF-8
-// in memory the module lends; an answer comes back as the object its JSON
+// in memory the module lends; a reply comes back as the object its JSON
 // text stands for. TextEncoder and TextDecoder do the UTF-8, and the module
-// tells the answer's length, so no byte passes through a loop of this script.
+// tells the reply's length, so no byte passes through a loop of this script.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -95,7 +95,7 @@ export async function loadCore(code) {
   exports._initialize();
 
   return {
-    // The exports themselves, for those that answer a plain number.
+    // The exports themselves, for those that return a plain number.
     exports,
 
     call(name, ...args) {
@@ -115,10 +115,10 @@ export async function loadCore(code) {
           bytes[encoder.encodeInto(arg, bytes.subarray(0, room - 1)).written] = 0;
           return at;
         });
-        const answer = exports[name](...values);
-        if (answer === undefined)
+        const reply = exports[name](...values);
+        if (reply === undefined)
           return undefined;
-        return JSON.parse(decoder.decode(new Uint8Array(memory.buffer, answer, exports.tp_answerLength())));
+        return JSON.parse(decoder.decode(new Uint8Array(memory.buffer, reply, exports.tp_replyLength())));
       } finally {
         for (const at of lent)
           exports.tp_free(at);

@@ -9,7 +9,7 @@ import {loadFonts} from "./assets.js";
 import {start} from "./lifecycle.js";
 import {wireLicences} from "./licences.js";
 
-// The session's start asks for the core at once, which begins compiling it.
+// The program's start asks for the core at once, which begins compiling it.
 start();
 loadFonts();
 wireLicences();

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A session: one run of the program, from its start until it is closed. It
-// builds the window from the layout table, hands the core what the user
-// did and shows what the core answers.
+// One run of the program, from its start until it is closed. It builds the
+// window from the layout table, reports each thing the user does to the
+// core's session, which holds the whole window, and shows what the core
+// replies. It keeps nothing of what the window shows.
 
 import {buildControl} from "./controls.js";
-import {MessageDialog} from "./dialogs.js";
+import {ModalBox} from "./dialogs.js";
 import {setFont, showText, styleColour} from "./dom.js";
 import {InfoWindow} from "./infowindow.js";
 import {MenuBar, buildHelpPopup} from "./menus.js";
@@ -26,7 +27,7 @@ export function separators() {
   return separatorsRead;
 }
 
-export class Session {
+export class Program {
   constructor(core, layout, end) {
     this.core = core;
     this.layout = layout;
@@ -70,7 +71,7 @@ export class Session {
     for (const help of this.layout.helpPopups)
       buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen));
     this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"));
-    this.dialog = new MessageDialog(this.layout.applicationTitle);
+    this.modalBox = new ModalBox(this.layout.applicationTitle);
     this.wireKeys();
   }
 
@@ -115,7 +116,7 @@ export class Session {
   }
 
   windowKey(event) {
-    if (this.dialog.open)
+    if (this.modalBox.open)
       return;
     // An open popup takes the keys, also where the mouse opened it and the
     // focus stayed in the window.
@@ -153,26 +154,27 @@ export class Session {
   }
 
   call(name, ...args) {
-    const answer = this.core.call(name, ...args);
-    if (answer && answer.error)
-      throw new Error(`${name}: ${answer.error}`);
-    return answer;
+    const reply = this.core.call(name, ...args);
+    if (reply && reply.error)
+      throw new Error(`${name}: ${reply.error}`);
+    return reply;
   }
 
-  // Wires the buttons and unit boxes and shows the window as the core
-  // opens it.
+  // Wires every control that the user changes or presses, and shows the
+  // window as the core opens it. Each edit is reported as it happens, so a
+  // command is one call.
   open() {
     const controls = this.layout.mainWindow.controls.concat(this.layout.infoWindow.controls);
-    this.inputs = [];
-    this.held = new Map();
     for (const control of controls) {
       const node = this.controls.get(control.name);
       if (control.kind === "button" && control.command)
         node.addEventListener("click", () => this.run(control.command));
-      if (control.kind === "unitBox" || control.kind === "displayBox")
-        node.onEdit = () => this.edited(control.name, node.value);
-      if (control.kind === "field" || control.kind === "unitBox" || control.kind === "phaseSwitch")
-        this.inputs.push(node);
+      else if (control.kind === "unitBox" || control.kind === "displayBox")
+        node.onEdit = () => this.tell("tp_edit", control.name, node.value);
+      else if (control.kind === "field")
+        node.addEventListener("input", () => this.tell("tp_edit", control.name, node.value));
+      else if (control.kind === "phaseSwitch")
+        node.addEventListener("change", () => this.tell("tp_switchPhase", control.name, node.checked ? 1 : 0));
     }
     this.listen(document, "focusin", (event) => {
       if (this.content.contains(event.target))
@@ -181,69 +183,48 @@ export class Session {
     this.show(this.call("tp_open", styleColour("--shadow")));
   }
 
-  // The separators go to the core before the first command that writes a
-  // number.
+  // Reading the number format takes a while the first time: the core gets
+  // the separators once the window stands, or with the first call that
+  // comes before.
   handOverSeparators() {
-    if (!this.separatorsHanded) {
+    if (!this.separatorsHanded && this.core) {
       const {decimal, group} = separators();
       this.call("tp_setSeparators", decimal.codePointAt(0), group ? group.codePointAt(0) : 0);
       this.separatorsHanded = true;
     }
   }
 
-  // The input table as the user left it goes to the core before a command
-  // reads it: what differs from what the core holds, which is what the page
-  // handed over last and what the core's answers wrote.
-  handOver() {
+  // One thing the user did, and what the core replies shown.
+  tell(name, ...args) {
+    if (!this.core)
+      return;
     this.handOverSeparators();
-    for (const node of this.inputs) {
-      const value = node.type === "checkbox" ? node.checked : node.value;
-      if (this.held.get(node.id) === value)
-        continue;
-      if (node.type === "checkbox")
-        this.call("tp_setChecked", node.id, value ? 1 : 0);
-      else
-        this.call("tp_setText", node.id, value);
-      this.held.set(node.id, value);
-    }
+    this.show(this.call(name, ...args));
   }
 
   run(command) {
-    if (!this.core)
-      return;
-    this.handOver();
-    this.show(this.call("tp_run", command));
-  }
-
-  edited(name, text) {
-    this.handOverSeparators();
-    this.held.set(name, text);
-    this.show(this.call("tp_edited", name, text));
+    this.tell("tp_run", command);
   }
 
   chooseHelp(help) {
-    this.show(this.call("tp_chooseHelp", help.name));
+    this.tell("tp_chooseHelp", help.name);
   }
 
   async ask(dialog) {
-    const answer = await this.dialog.show(this.dialogs.get(dialog.name), dialog.text);
-    if (this.core)
-      this.show(this.call("tp_answer", dialog.name, answer));
+    const answer = await this.modalBox.show(this.dialogs.get(dialog.name), dialog.text);
+    this.tell("tp_answer", dialog.name, answer);
   }
 
-  // What a command answers, shown control by control.
-  show(answer) {
+  // What changed, shown control by control. Setting a value or a tick from
+  // here fires no input event, so nothing comes back as an edit.
+  show(reply) {
     const each = (part, what) => {
-      for (const [name, value] of Object.entries(answer[part] || {}))
-        what(this.controls.get(name), value, name);
+      for (const [name, value] of Object.entries(reply[part] || {}))
+        what(this.controls.get(name), value);
     };
-    each("texts", (node, text, name) => {
-      showControlText(node, text);
-      this.held.set(name, text);
-    });
-    each("checked", (node, on, name) => {
+    each("texts", showControlText);
+    each("phaseSwitches", (node, on) => {
       node.checked = on;
-      this.held.set(name, on);
     });
     each("looks", showLook);
     each("descriptions", (node, text) => {
@@ -253,12 +234,12 @@ export class Session {
     each("shown", (node, shown) => {
       node.hidden = !shown;
     });
-    if (answer.openWindow)
-      this.openWindow(answer.openWindow);
-    if (answer.closeWindow)
-      this.closeWindow(answer.closeWindow);
-    if (answer.dialog)
-      this.ask(answer.dialog);
+    if (reply.openWindow)
+      this.openWindow(reply.openWindow);
+    if (reply.closeWindow)
+      this.closeWindow(reply.closeWindow);
+    if (reply.dialog)
+      this.ask(reply.dialog);
   }
 
   paint(canvas, {width, height, at}) {
@@ -288,7 +269,7 @@ export class Session {
 
   discard() {
     this.popups.close();
-    this.dialog.discard();
+    this.modalBox.discard();
     this.abort.abort();
     this.menuBar.textContent = "";
     this.content.textContent = "";
