@@ -44,8 +44,9 @@ class Line:
     """One step or expectation of an exercise: where it stands, its text, and
     its parts."""
 
-    def __init__(self, number, text, kind, name=None, value=None):
+    def __init__(self, number, text, kind, name=None, value=None, expectation=False):
         self.number, self.text, self.kind, self.name, self.value = number, text, kind, name, value
+        self.expectation = expectation
 
     def __repr__(self):
         return f"line {self.number}: {self.text}"
@@ -63,7 +64,7 @@ class Exercise:
 STEPS_WITH_TEXT = ("type", "unit", "pick")
 STEPS_WITH_NAME = ("tick", "untick", "press", "choose", "help", "answer")
 ANSWERS = ("ok", "yes", "no", "cancel")
-WORDS = {"malformed": "look", "wellformed": "look", "ticked": "tick", "unticked": "tick"}
+WORDS = {"malformed": "look", "wellformed": "look", "ticked": "switch", "unticked": "switch"}
 
 
 def unquote(text, where):
@@ -106,27 +107,31 @@ def parse_step(number, text, where):
     raise FormatError(f"{where}: no step {word!r}")
 
 
+def expectation(*args):
+    return Line(*args, expectation=True)
+
+
 def parse_expectation(number, text, where):
     name, _, rest = text[1:].strip().partition(" ")
     if name == "dialog":
         if rest == "none":
-            return Line(number, text, "dialog", None)
+            return expectation(number, text, "dialog", None)
         dialog, _, quoted = rest.partition(" ")
-        return Line(number, text, "dialog", dialog, unquote(quoted, where))
+        return expectation(number, text, "dialog", dialog, unquote(quoted, where))
     if name == "window":
         window, _, state = rest.partition(" ")
         if state not in ("open", "closed"):
             raise FormatError(f"{where}: a window is open or closed")
-        return Line(number, text, "window", window, state == "open")
+        return expectation(number, text, "window", window, state == "open")
     if name == "backdrop":
         if rest not in ("shown", "hidden"):
             raise FormatError(f"{where}: the backdrop is shown or hidden")
-        return Line(number, text, "backdrop", None, rest == "shown")
+        return expectation(number, text, "backdrop", None, rest == "shown")
     if rest in WORDS:
-        return Line(number, text, WORDS[rest], name, rest in ("malformed", "ticked"))
+        return expectation(number, text, WORDS[rest], name, rest in ("malformed", "ticked"))
     if not name:
         raise FormatError(f"{where}: an expectation names what it looks at")
-    return Line(number, text, "text", name, unquote(rest, where))
+    return expectation(number, text, "text", name, unquote(rest, where))
 
 
 def parse(path):
@@ -183,7 +188,7 @@ const read = ([kind, name]) => {
   const e = byId(name);
   if (kind === 'backdrop') return e ? visible(e) : 'missing';
   if (!e) return {missing: true};
-  if (kind === 'tick') return {checked: e.checked};
+  if (kind === 'switch') return {checked: e.checked};
   if (kind === 'look') return {colour: getComputedStyle(e).backgroundColor,
                                invalid: e.getAttribute('aria-invalid'),
                                description: e.getAttribute('aria-description')};
@@ -320,7 +325,7 @@ class Player:
         """What the page must read for the expectation."""
         if line.kind == "text":
             return {"text": line.value}
-        if line.kind == "tick":
+        if line.kind == "switch":
             return {"checked": line.value}
         if line.kind == "look":
             if line.value:
@@ -383,7 +388,7 @@ class Player:
         after = None
         pending = []
         for line in exercise.lines + [None]:
-            if line is not None and line.kind not in STEPS_WITH_TEXT + STEPS_WITH_NAME + ("untick", "escape"):
+            if line is not None and line.expectation:
                 pending.append(line)
                 continue
             if pending:
