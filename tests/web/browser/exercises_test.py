@@ -399,9 +399,25 @@ class Player:
             try:
                 self.step(line)
             except Exception as error:
+                if browser_lost(self.b):
+                    raise
                 self.fail(exercise, line, f"the step could not be taken: {type(error).__name__}: {error}")
                 return
             after = line
+
+
+def browser_lost(b):
+    """Whether the browser itself went away under the test: its page process
+    crashed or was taken for hung, or its driver's connection broke. Then not
+    even the simplest script runs."""
+    try:
+        return b.call("return 1") != 1
+    except Exception:
+        return True
+
+
+# How often one run starts a lost browser anew.
+RESTARTS = 2
 
 
 def main():
@@ -413,16 +429,33 @@ def main():
         print(f"no exercises in {files}", file=sys.stderr)
         return 1
     started = time.monotonic()
+    restarts = []
     with browsers.SiteServer(page.SITE) as site:
-        with browsers.ENGINES[engine](width=WIDTH, height=HEIGHT) as b:
+        b = browsers.ENGINES[engine](width=WIDTH, height=HEIGHT)
+        try:
             opened = time.monotonic()
             player = Player(b, site.url("index.html"))
             for exercise in exercises:
-                try:
-                    player.play(exercise)
-                except Exception as error:
-                    player.fail(exercise, None, f"{type(error).__name__}: {error}")
+                while True:
+                    failed_before = len(player.failures)
+                    try:
+                        player.play(exercise)
+                    except Exception as error:
+                        if browser_lost(b) and len(restarts) < RESTARTS:
+                            # The exercise runs again from its start in a
+                            # new browser; what it failed before is dropped.
+                            del player.failures[failed_before:]
+                            restarts.append(f"{exercise!r}: {type(error).__name__}: {str(error).strip()}")
+                            b.close()
+                            b = player.b = browsers.ENGINES[engine](width=WIDTH, height=HEIGHT)
+                            continue
+                        player.fail(exercise, None, f"{type(error).__name__}: {error}")
+                    break
             played = time.monotonic()
+        finally:
+            b.close()
+    for restart in restarts:
+        print(f"NOTE the browser was lost and started anew, in {restart}", file=sys.stderr)
     for failure in player.failures:
         print(f"FAIL {failure}", file=sys.stderr)
     print(f"{len(exercises)} exercises in {engine}: browser started in {opened - started:.1f} s, "
