@@ -203,6 +203,18 @@ return arguments[0].map(read);
 """
 
 
+class NotReady(Exception):
+    """The page did not get ready; with what it had done by then."""
+
+
+NOT_READY = """
+    const controller = navigator.serviceWorker && navigator.serviceWorker.controller;
+    return `the page did not get ready: document ${document.readyState}, ` +
+           `service worker ${controller ? controller.state : 'none'}, fetched: ` +
+           performance.getEntriesByType('resource').map((e) => `${e.name.replace(/.*\\//, '')} ` +
+                                                              `${Math.round(e.duration)} ms`).join(', ');"""
+
+
 class Player:
     """Plays exercises on the page in one engine."""
 
@@ -218,7 +230,10 @@ class Player:
             self.b.click("restartButton")
         else:
             self.b.navigate(self.url)
-        self.b.wait_for(page.READY, "the page to be ready")
+        try:
+            self.b.wait_for(page.READY, "the page to be ready")
+        except TimeoutError:
+            raise NotReady(self.b.call(NOT_READY)) from None
         if self.table is None:
             self.table = self.b.call("return JSON.parse(document.getElementById('layoutTable').textContent)")
             self.backdrop = next(c["name"] for c in self.table["mainWindow"]["controls"] if c["kind"] == "backdrop")
@@ -376,12 +391,12 @@ class Player:
             return True
         for line, s, e in zip(lines, seen, expected):
             if not self.agrees(line, s, e):
-                self.fail(exercise, after, f"expectation {line!r}\n    expected: {e!r}\n    page:     {s!r}")
+                self.fail(exercise, f"after step {after!r}" if after else "at the start",
+                          f"expectation {line!r}\n    expected: {e!r}\n    page:     {s!r}")
         return False
 
-    def fail(self, exercise, after, what):
-        step = f"after step {after!r}" if after else "at the start"
-        self.failures.append(f"{exercise!r}, {step}: {what}")
+    def fail(self, exercise, where, what):
+        self.failures.append(f"{exercise!r}, {where}: {what}")
 
     def play(self, exercise):
         self.fresh_window()
@@ -401,7 +416,7 @@ class Player:
             except Exception as error:
                 if browser_lost(self.b):
                     raise
-                self.fail(exercise, line, f"the step could not be taken: {type(error).__name__}: {error}")
+                self.fail(exercise, f"step {line!r}", f"the step could not be taken: {type(error).__name__}: {error}")
                 return
             after = line
 
@@ -409,14 +424,16 @@ class Player:
 def browser_lost(b):
     """Whether the browser itself went away under the test: its page process
     crashed or was taken for hung, or its driver's connection broke. Then not
-    even the simplest script runs."""
+    even the simplest script runs. (WebKit's page process does so about once
+    in 30 runs on a loaded machine.)"""
     try:
         return b.call("return 1") != 1
     except Exception:
         return True
 
 
-# How often one run starts a lost browser anew.
+# How often one run starts anew a browser that was lost or whose page did
+# not get ready, each time noted in the output.
 RESTARTS = 2
 
 
@@ -441,7 +458,7 @@ def main():
                     try:
                         player.play(exercise)
                     except Exception as error:
-                        if browser_lost(b) and len(restarts) < RESTARTS:
+                        if (isinstance(error, NotReady) or browser_lost(b)) and len(restarts) < RESTARTS:
                             # The exercise runs again from its start in a
                             # new browser; what it failed before is dropped.
                             del player.failures[failed_before:]
@@ -449,7 +466,7 @@ def main():
                             b.close()
                             b = player.b = browsers.ENGINES[engine](width=WIDTH, height=HEIGHT)
                             continue
-                        player.fail(exercise, None, f"{type(error).__name__}: {error}")
+                        player.fail(exercise, "between its steps", f"{type(error).__name__}: {error}")
                     break
             played = time.monotonic()
         finally:
