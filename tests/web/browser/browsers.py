@@ -426,7 +426,7 @@ class WebKit(_ClassicDriver):
                                         true);""")
             # Two moves, each waited for, so that the second one is seen.
             first = None
-            for at in ((401, 401), (400, 400)):
+            for at in ((440, 440), (400, 400)):
                 self._xdotool("mousemove", *map(str, at))
                 seen = wait_until(lambda: (lambda s: s if s and s != first else None)(
                     self.call("return window.testPointerSeen")), "the X pointer over the page")
