@@ -3,9 +3,10 @@
 
 #include "mainwindow.h"
 
-#include "dialogs.h"
+#include "announcement.h"
 #include "imageview.h"
 #include "infowindow.h"
+#include "modalboxes.h"
 #include "qtext.h"
 #include "windowplacement.h"
 #include "windowfont.h"
@@ -20,6 +21,16 @@
 #include <QScrollArea>
 
 namespace {
+
+// The palette's shade for a system colour of the table.
+QColor systemColour(layout::SystemColour colour)
+{
+    switch (colour) {
+    case layout::SystemColour::ButtonShadow:
+        break;
+    }
+    return QApplication::palette().color(QPalette::Dark);
+}
 
 void showLook(QLineEdit *field, const commands::FieldLook &look)
 {
@@ -61,8 +72,8 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
     // The opening picture and the start texts; the tables' lines are drawn
-    // in the palette's dark shade.
-    render(m_session.open(QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF));
+    // in the system colour the rules name.
+    render(m_session.open(systemColour(layout::windowRules().tableLineColour).rgb() & 0xFFFFFF));
 }
 
 MainWindow::~MainWindow()
@@ -124,12 +135,22 @@ void MainWindow::render(const commands::WindowUpdate &update)
         m_infoWindow->close();
     else if (update.closeWindow == layout::name::kMainWindow)
         close();
+    // A control takes the focus now, or when its window next becomes
+    // active; a window named gets it back where it was, which the window
+    // system does as it activates the window again.
+    if (!update.focus.empty()) {
+        const QString name = qs(update.focus);
+        if (auto *control = findChild<QWidget *>(name))
+            control->setFocus();
+        else if (auto *infoControl = m_infoWindow->findChild<QWidget *>(name))
+            infoControl->setFocus();
+    }
     if (update.dialog) {
         const layout::Dialog &dialog = *layout::findDialog(update.dialog->name);
-        // A help box comes from a popup, not from the window: it stands
-        // centred on the screen and blocks every window.
-        QWidget *parent = dialog.name == layout::dialog::kHelp ? nullptr : this;
-        render(m_session.answer(dialog.name, showDialog(parent, dialog, qs(update.dialog->text))));
+        // Owned by the main window, or by none and placed on the screen;
+        // each blocks every window.
+        QWidget *owner = dialog.placement == layout::Placement::CentreOnMainWindow ? this : nullptr;
+        render(m_session.answer(dialog.name, showModalBox(owner, dialog, qs(update.dialog->text))));
     }
 }
 
@@ -161,6 +182,8 @@ void MainWindow::renderControls(const commands::WindowUpdate &update)
     }
     if (update.messageText)
         m_messageBox->setPlainText(qs(*update.messageText));
+    if (update.announcement)
+        announceMessages(m_messageBox, qs(*update.announcement));
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();

@@ -14,7 +14,7 @@ namespace commands {
 // Reading the inputs empties the message list; the checks write below what
 // the reading wrote.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                            const motion::Separators &separators)
+                            const motion::Separators &separators, motion::KnownValueTexts *known)
 {
     CalculationResult result;
     motion::clearPhaseReady(state);
@@ -28,7 +28,7 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
         result.overflow = Overflow::ComputePhases;
         return result;
     }
-    result.valueTable.emplace(motion::valueTableTexts(state, separators));
+    result.valueTable.emplace(motion::valueTableTexts(state, separators, known));
     return result;
 }
 

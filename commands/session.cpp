@@ -78,6 +78,16 @@ const layout::Control *editedControl(std::string_view name)
 
 // What the window shows before it opens: each unit box at the first unit of
 // its list, every other text empty.
+// The control first in a window's Tab order.
+std::string firstInTabOrder(const layout::Window &window)
+{
+    for (const layout::Control &control : window.controls) {
+        if (control.tabOrder == 0)
+            return control.name;
+    }
+    return window.name;
+}
+
 Screen blankScreen()
 {
     Screen screen;
@@ -101,9 +111,9 @@ bool WindowUpdate::empty() const
         return std::none_of(values.begin(), values.end(), [](const auto &value) { return value.has_value(); });
     };
     return none(fieldTexts) && none(unitTexts) && none(phaseSwitches) && none(looks) && none(valueTexts) &&
-           !messageText && none(diagramDescriptions) &&
+           !messageText && !announcement && none(diagramDescriptions) &&
            std::none_of(bitmapChanged.begin(), bitmapChanged.end(), [](bool changed) { return changed; }) &&
-           !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && error.empty();
+           !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && focus.empty() && error.empty();
 }
 
 WindowUpdate wrongCall(std::string why)
@@ -172,6 +182,13 @@ void Session::showMessages(WindowUpdate &update)
         update.messageText = m_screen.messageText = std::move(text);
 }
 
+void Session::showAndTellMessages(WindowUpdate &update)
+{
+    showMessages(update);
+    if (!m_screen.messageText.empty())
+        update.announcement = m_screen.messageText;
+}
+
 void Session::showDiagrams(WindowUpdate &update, std::string velocity, std::string acceleration)
 {
     std::string descriptions[kDiagramCount] = {std::move(velocity), std::move(acceleration)};
@@ -204,7 +221,7 @@ void Session::showBlankTables(WindowUpdate &update, const BlankTables &tables)
         showValueText(update, cell, tables.valueTable[cell]);
 }
 
-// The window as it opens: everything it shows is in the answer, since the
+// The window as it opens: everything it shows is in the update, since the
 // fronts build their controls empty.
 WindowUpdate Session::open(diagrams::Colour lineColour)
 {
@@ -232,6 +249,7 @@ WindowUpdate Session::open(diagrams::Colour lineColour)
     update.diagramDescriptions = {empty, empty};
     update.bitmapChanged[static_cast<int>(Bitmap::Backdrop)] = true;
     update.backdropShown = m_screen.backdropShown = true;
+    update.focus = firstInTabOrder(layout::mainWindow());
     return update;
 }
 
@@ -278,12 +296,14 @@ WindowUpdate Session::run(layout::Command command)
         return update;
     case layout::Command::OpenInfoWindow:
         update.openWindow = layout::name::kInfoWindow;
+        update.focus = firstInTabOrder(layout::infoWindow());
         return update;
     case layout::Command::AskAboutBackdrop:
         update.dialog = DialogRequest{layout::dialog::kBackdropQuestion, {}};
         return update;
     case layout::Command::CloseInfoWindow:
         update.closeWindow = layout::name::kInfoWindow;
+        update.focus = layout::name::kMainWindow;
         return update;
     case layout::Command::None:
         break;
@@ -301,7 +321,7 @@ WindowUpdate Session::calculate()
         input.units[field] = m_screen.unitTexts[field];
     }
     input.phaseSwitches = m_screen.phaseSwitches;
-    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators);
+    CalculationResult result = commands::calculate(m_state, m_messages, input, m_separators, &m_knownValueTexts);
     WindowUpdate update;
     for (int field = 0; field < motion::kInputFieldCount; ++field) {
         if (result.readings[field] != motion::FieldReading::Empty)
@@ -311,7 +331,7 @@ WindowUpdate Session::calculate()
         for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
             showValueText(update, cell, std::move((*result.valueTable)[cell]));
     }
-    showMessages(update);
+    showAndTellMessages(update);
     if (result.overflow != Overflow::None)
         update.dialog = DialogRequest{layout::dialog::kOverflow, {}};
     return update;
@@ -326,7 +346,7 @@ WindowUpdate Session::draw()
                      diagrams::diagramDescription(drawn->acceleration, m_separators));
         m_screen.diagramsCleared = false;
     }
-    showMessages(update);
+    showAndTellMessages(update);
     return update;
 }
 

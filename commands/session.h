@@ -4,8 +4,8 @@
 #pragma once
 
 // One session of the main window: what the commands work on, and one method
-// per thing the user does. Each answers with everything that changes on the
-// screen, so the Qt window and the page only render the answer and decide
+// per thing the user does. Each returns everything that changes on the
+// screen, so the Qt window and the page only render the update and decide
 // nothing a user sees or hears.
 
 #include "commands.h"
@@ -55,6 +55,9 @@ struct WindowUpdate {
     std::array<std::optional<std::string>, motion::kValueLabelCount> valueTexts;
     // The message box's whole text, its lines joined by a line feed.
     std::optional<std::string> messageText;
+    // What a screen reader says once, politely, after a command: the
+    // message box's text as the command left it, changed or not.
+    std::optional<std::string> announcement;
     std::array<std::optional<std::string>, kDiagramCount> diagramDescriptions;
     std::array<bool, kBitmapCount> bitmapChanged{};
     std::optional<bool> backdropShown;
@@ -62,6 +65,10 @@ struct WindowUpdate {
     // Windows to show or to close, by their names in the layout table.
     std::string openWindow;
     std::string closeWindow;
+    // Where the keyboard focus goes: a control by its name, or a window by
+    // its name, where the control that last had the focus in it takes it
+    // again.
+    std::string focus;
     // Set when the call itself was wrong; nothing else is then set.
     std::string error;
 
@@ -89,7 +96,7 @@ struct Screen {
 // One window's session: it holds everything the user typed, ticked and
 // chose, and everything the commands showed. Each front reports each edit as
 // it happens, by the control's name in the layout table, and renders the
-// answer; rendering an answer is no edit.
+// update; rendering an update is no edit.
 class Session {
 public:
     explicit Session(const motion::Separators &separators = motion::kGermanSeparators);
@@ -135,6 +142,8 @@ private:
     void showLook(WindowUpdate &update, int field, FieldLook look);
     void showValueText(WindowUpdate &update, int cell, std::string text);
     void showMessages(WindowUpdate &update);
+    // showMessages, and the text told to screen readers where there is one.
+    void showAndTellMessages(WindowUpdate &update);
     void showDiagrams(WindowUpdate &update, std::string velocity, std::string acceleration);
     void showEmptyDiagrams(WindowUpdate &update);
     void showBlankTables(WindowUpdate &update, const BlankTables &tables);
@@ -144,6 +153,7 @@ private:
     motion::MotionState m_state{};
     diagrams::Scales m_scales{};
     motion::MessageList m_messages;
+    motion::KnownValueTexts m_knownValueTexts;
     diagrams::Canvas m_velocity;
     diagrams::Canvas m_acceleration;
     diagrams::Canvas m_backdrop;

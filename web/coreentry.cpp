@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -85,14 +84,6 @@ const char *failed(std::string_view why)
 }
 
 std::string_view textOf(const char *text) { return text ? std::string_view(text) : std::string_view(); }
-
-// A colour as CSS writes it, "#rrggbb".
-std::string cssColour(layout::Rgb colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff, colour.blue & 0xff);
-    return text;
-}
 
 const std::uint8_t *rgbaBytes(ModuleState &e, commands::Bitmap which)
 {
@@ -168,6 +159,8 @@ const char *reply(const commands::WindowUpdate &update)
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }
+    if (update.announcement)
+        json.key("announce").open('{').key(layout::name::kMessageBox).value(*update.announcement).close('}');
     {
         LazyObject switches(json, "phaseSwitches");
         writeGiven(switches, name.phaseSwitches, update.phaseSwitches);
@@ -180,7 +173,7 @@ const char *reply(const commands::WindowUpdate &update)
             const commands::FieldLook &look = *update.looks[field];
             looks.key(name.fields[field]).open('{').key("malformed").value(look.malformed).key("colour");
             if (look.colour)
-                json.value(cssColour(*look.colour));
+                json.value(layout::colourName(*look.colour));
             else
                 json.null();
             json.key("description").value(look.description).close('}');
@@ -215,6 +208,8 @@ const char *reply(const commands::WindowUpdate &update)
         json.key("openWindow").value(update.openWindow);
     if (!update.closeWindow.empty())
         json.key("closeWindow").value(update.closeWindow);
+    if (!update.focus.empty())
+        json.key("focus").value(update.focus);
     json.close('}');
     return replied();
 }

@@ -56,7 +56,7 @@ const std::string kOpened =
     R"("descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":"Das Diagramm ist leer."},)"
     R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
     R"("accelerationDiagram":{"width":1000,"height":230,"at":@},)"
-    R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true}})";
+    R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true},"focus":"startTimeField"})";
 
 const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
 const std::string kMalformedLook =
@@ -136,13 +136,14 @@ TEST_F(CoreEntry, MarksAMalformedFieldAndReportsTheOverflowInItsBox)
 TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
 {
     tp_open(0);
-    const std::string hint = R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden, da weder )"
+    const std::string hint = R"("Die Diagramme können nicht gezeichnet werden, da weder )"
                              R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
                              R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
-                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n"}})";
-    EXPECT_EQ(tp_run("draw"), hint);
-    // The hint stands once: the second click changes nothing.
-    EXPECT_STREQ(tp_run("draw"), "{}");
+                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n")";
+    EXPECT_EQ(tp_run("draw"), R"({"texts":{"messageBox":)" + hint + R"(},"announce":{"messageBox":)" + hint + "}}");
+    // The hint stands once: the second click changes nothing on the screen,
+    // and a screen reader hears the box again.
+    EXPECT_EQ(tp_run("draw"), R"({"announce":{"messageBox":)" + hint + "}}");
 }
 
 TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)
@@ -197,9 +198,11 @@ TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
 TEST_F(CoreEntry, OpensAndClosesTheWindows)
 {
     tp_open(0);
-    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow"})");
-    EXPECT_EQ(tp_replyLength(), 27);
-    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow"})");
+    // The info window takes the focus, and gives it back to the main
+    // window.
+    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow","focus":"infoText"})");
+    EXPECT_EQ(tp_replyLength(), 46);
+    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow","focus":"mainWindow"})");
     EXPECT_STREQ(tp_run("close"), R"({"closeWindow":"mainWindow"})");
 }
 

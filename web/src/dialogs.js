@@ -67,6 +67,9 @@ export class ModalBox {
     const dialog = this.dialog;
     const kind = box.icon === "question" ? "question" : box.icon === "critical" ? "error" : "information";
     dialog.dataset.kind = kind;
+    // Centred on the main window or on the screen: in the page both are the
+    // page itself, where a modal dialog stands centred.
+    dialog.dataset.placement = box.placement;
     this.caption.textContent = box.caption || this.applicationTitle;
     this.text.textContent = text || box.text;
     this.icon.hidden = box.icon === "none";

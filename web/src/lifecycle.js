@@ -25,7 +25,7 @@ export async function start() {
   delete root.dataset.ended;
   const note = document.getElementById("endedNote");
   if (note)
-    note.remove();
+    note.parentElement.remove();
   for (const part of FRAME)
     document.querySelector(part).hidden = false;
   const layout = layoutTable();
@@ -35,7 +35,7 @@ export async function start() {
   program.open();
   await document.fonts.ready;
   program.clientArea.scrollTop = program.top;
-  program.tabOrder[0].focus();
+  program.focusOpening();
   root.dataset.ready = "1";
   performance.mark("tachoplan-ready");
   // What the window does not need to stand: the number format's first
@@ -55,7 +55,7 @@ function end(texts) {
   delete root.dataset.ready;
   for (const part of FRAME)
     document.querySelector(part).hidden = true;
-  const note = element("div", {id: "endedNote", role: "alert"}, document.body);
+  const note = element("div", {id: "endedNote", role: "alert"}, element("main", {}, document.body));
   element("p", {text: texts.text}, note);
   const again = element("button", {id: "restartButton", type: "button", text: texts.restart}, note);
   again.addEventListener("click", () => start());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's script: it builds the window's controls from the layout table,
-// passes their state to the core's commands and shows what they answer.
+// reports what the user does to the core and shows what it replies.
 // Every text, number text, check and picture comes from the core module.
 
 import {loadFonts} from "./assets.js";

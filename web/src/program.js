@@ -8,7 +8,7 @@
 
 import {buildControl} from "./controls.js";
 import {ModalBox} from "./dialogs.js";
-import {setFont, showText, styleColour} from "./dom.js";
+import {setFont, showText, styleColour, tabThrough} from "./dom.js";
 import {InfoWindow} from "./infowindow.js";
 import {MenuBar, buildHelpPopup} from "./menus.js";
 import {Popups} from "./popups.js";
@@ -26,6 +26,9 @@ export function separators() {
   }
   return separatorsRead;
 }
+
+// The style sheet's variables for the system colours the table names.
+const SYSTEM_COLOURS = {buttonShadow: "--shadow"};
 
 export class Program {
   constructor(core, layout, end) {
@@ -57,7 +60,8 @@ export class Program {
     this.content.style.height = main.contentHeight + "px";
     setFont(document.body, main.font);
     this.top = main.contentTop;
-    const context = {popups: this.popups, font: main.font};
+    this.showPrintZoom(main);
+    const context = {popups: this.popups, font: main.font, rules: this.layout.rules};
     const build = (control, parent, top) => {
       const made = buildControl(control, parent, top, context);
       this.controls.set(control.name, made);
@@ -69,8 +73,10 @@ export class Program {
     this.menus = new MenuBar(this.popups, this.menuBar, this.layout.menuBar, (command) => this.run(command),
       () => this.restoreFocus(), this.abort.signal);
     for (const help of this.layout.helpPopups)
-      buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen));
-    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"));
+      buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen),
+        this.layout.rules.keyboardPopupAnchor);
+    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"),
+      this.layout.rules);
     this.modalBox = new ModalBox(this.layout.applicationTitle);
     this.wireKeys();
   }
@@ -91,7 +97,7 @@ export class Program {
     // Tab runs through the window's controls in the desktop's order and
     // comes round again.
     this.listen(this.content, "keydown", (event) => {
-      if (event.key === "Enter" && event.target.localName === "button")
+      if (event.key === "Enter" && event.target.localName === "button" && !this.layout.rules.enterPressesButton)
         event.preventDefault();
       if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey)
         this.tab(event);
@@ -103,12 +109,9 @@ export class Program {
   }
 
   tab(event) {
-    const order = this.tabOrder;
-    const at = order.indexOf(document.activeElement);
-    if (at < 0)
+    const next = tabThrough(this.tabOrder, event);
+    if (!next)
       return;
-    const next = order[event.shiftKey ? (at + order.length - 1) % order.length : (at + 1) % order.length];
-    event.preventDefault();
     this.popups.close();
     next.focus();
     if (next.localName === "input" && next.type === "text")
@@ -180,7 +183,40 @@ export class Program {
       if (this.content.contains(event.target))
         this.lastFocus = event.target;
     });
-    this.show(this.call("tp_open", styleColour("--shadow")));
+    const opened = this.call("tp_open", styleColour(SYSTEM_COLOURS[this.layout.rules.tableLineColour]));
+    // The first focus waits until the window stands (focusOpening).
+    this.openingFocus = opened.focus;
+    delete opened.focus;
+    this.show(opened);
+  }
+
+  // The control the window opens with takes the focus, unless the user
+  // has chosen one already.
+  focusOpening() {
+    const chosen = document.activeElement;
+    if (this.openingFocus && (!chosen || chosen === document.body))
+      this.focusOn(this.openingFocus);
+  }
+
+  // A control by its name, or a window, where the control that last had
+  // the focus takes it again.
+  focusOn(name) {
+    if (name === this.layout.mainWindow.name)
+      this.restoreFocus();
+    else if (this.controls.has(name))
+      this.controls.get(name).focus();
+  }
+
+  // The print style zooms the content, at the main window's client size,
+  // to fit an A4 sheet with 10 mm margins, 718 by 1047 CSS pixels upright
+  // and 1047 by 718 across, each zoom rounded down to two places so that
+  // the browsers' rounding cannot push it onto a second sheet.
+  showPrintZoom(main) {
+    const zoom = (width, height) =>
+      String(Math.floor(Math.min(width / main.contentWidth, height / main.contentHeight) * 100) / 100);
+    const style = document.documentElement.style;
+    style.setProperty("--print-zoom-upright", zoom(718, 1047));
+    style.setProperty("--print-zoom-across", zoom(1047, 718));
   }
 
   // Reading the number format takes a while the first time: the core gets
@@ -227,6 +263,7 @@ export class Program {
       node.checked = on;
     });
     each("looks", showLook);
+    each("announce", (node, text) => node.announce(text));
     each("descriptions", (node, text) => {
       document.getElementById(node.getAttribute("aria-describedby")).textContent = text;
     });
@@ -236,8 +273,10 @@ export class Program {
     });
     if (reply.openWindow)
       this.openWindow(reply.openWindow);
-    if (reply.closeWindow)
-      this.closeWindow(reply.closeWindow);
+    const focusWasThere = reply.closeWindow ? this.closeWindow(reply.closeWindow) : true;
+    // Back in the main window only where the closed window had it.
+    if (reply.focus && focusWasThere)
+      this.focusOn(reply.focus);
     if (reply.dialog)
       this.ask(reply.dialog);
   }
@@ -258,13 +297,13 @@ export class Program {
       this.infoWindow.show();
   }
 
+  // Returns whether the focus was in the window closed.
   closeWindow(name) {
     if (name === this.layout.mainWindow.name) {
       this.end();
-    } else if (name === this.layout.infoWindow.name) {
-      if (this.infoWindow.hide())
-        this.restoreFocus();
+      return false;
     }
+    return name === this.layout.infoWindow.name && this.infoWindow.hide();
   }
 
   discard() {
@@ -274,7 +313,7 @@ export class Program {
     this.menuBar.textContent = "";
     this.content.textContent = "";
     this.infoWindow.discard();
-    document.querySelectorAll("body > .menu, body > .listbox, body > .hidden-text, body > .shield")
+    document.querySelectorAll(".menu, .listbox, body > .hidden-text, body > .shield")
       .forEach((node) => node.remove());
     this.core = null;
   }
