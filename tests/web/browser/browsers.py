@@ -384,6 +384,7 @@ class WebKit(_ClassicDriver):
             os.close(write_end)
             with os.fdopen(read_end) as f:
                 display = ":" + f.readline().strip()
+            self._display = display
             env = dict(os.environ, DISPLAY=display, GDK_BACKEND="x11", GDK_SCALE=str(ratio),
                        LANG="de_DE.UTF-8")
             env.pop("WAYLAND_DISPLAY", None)
@@ -401,6 +402,37 @@ class WebKit(_ClassicDriver):
             self.close()
             raise
         self.ratio = ratio
+
+    # WebKitWebDriver lets every button go as the left one: after its right
+    # click WebKit holds the right button down for good, and no later press
+    # gives a pointerdown. A right click goes through the X server instead,
+    # as a real mouse's does.
+    def click_at(self, x, y, button=0):
+        if button != 2 or self.fingers:
+            return super().click_at(x, y, button)
+        left, top = self._viewport_on_screen()
+        self._xdotool("mousemove", str(round(left + x * self.ratio)), str(round(top + y * self.ratio)), "click", "3")
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self._display), check=True,
+                       stdout=subprocess.DEVNULL, timeout=WAIT_SECONDS)
+
+    def _viewport_on_screen(self):
+        """Where the viewport's top left corner is on the X screen, in device
+        pixels: the X pointer moved over the page, where the page sees it."""
+        if getattr(self, "_viewport_origin", None) is None:
+            self.call("""window.testPointerSeen = null;
+                window.addEventListener('mousemove', (e) => { window.testPointerSeen = [e.clientX, e.clientY]; },
+                                        true);""")
+            # Two moves, each waited for, so that the second one is seen.
+            first = None
+            for at in ((440, 440), (400, 400)):
+                self._xdotool("mousemove", *map(str, at))
+                seen = wait_until(lambda: (lambda s: s if s and s != first else None)(
+                    self.call("return window.testPointerSeen")), "the X pointer over the page")
+                first = seen
+            self._viewport_origin = (at[0] - seen[0] * self.ratio, at[1] - seen[1] * self.ratio)
+        return self._viewport_origin
 
     def close(self):
         super().close()
