@@ -30,12 +30,21 @@ export async function start() {
     document.querySelector(part).hidden = false;
   const layout = layoutTable();
   const core = await loadCore();
+  performance.mark("tachoplan-core");
   session = new Session(core, layout, () => end(layout.ended));
   session.build();
+  performance.mark("tachoplan-built");
   session.open();
-  await document.fonts.ready;
+  // From here on the window takes what the user types and clicks. Its
+  // place and its first focus are set in the same task, before any of that
+  // can arrive, and the focus only where the user has not already put it
+  // (on the licence button, while the window was missing).
   session.clientArea.scrollTop = session.top;
-  session.tabOrder[0].focus();
+  if (!document.activeElement || document.activeElement === document.body)
+    session.tabOrder[0].focus();
+  performance.mark("tachoplan-open");
+  // The page is ready once its text stands in its own font.
+  await document.fonts.ready;
   root.dataset.ready = "1";
   performance.mark("tachoplan-ready");
   // What the window does not need to stand: the number format's first
