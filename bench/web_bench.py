@@ -257,10 +257,15 @@ def first_visits(webs, runs, ms, throttling=1):
                 server.__exit__(None, None, None)
     slowed = f", CPU throttled {throttling} times" if throttling != 1 else ""
     floor = statistics.median(times[-1])
+    # Ratios of visits of the same turn, which the machine's drift
+    # changes less than the medians.
+    paired = lambda a, b: statistics.median(x / y for x, y in zip(a, b))
     print(f"blank page with one script, first visit (new profile{slowed}): {ms(times[-1])}")
     for web, visits, steps in zip(webs, times, breakdowns):
+        against = f"; turn by turn {paired(visits, times[0]):.2f} times {webs[0]}'s" if web != webs[0] else ""
         print(f"{web}: site, first visit (new profile{slowed}): {ms(visits)}; "
-              f"{statistics.median(visits) / floor:.2f} times the blank page's")
+              f"{statistics.median(visits) / floor:.2f} times the blank page's "
+              f"(turn by turn {paired(visits, times[-1]):.2f}){against}")
         print("    " + breakdown(steps))
 
 
