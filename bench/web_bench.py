@@ -19,13 +19,24 @@ builds the page and runs this):
   each figure for each of them, first visits taken in turn (A B A B), and
   the first visit of a blank page with one script in the same turns, as
   the floor that the machine and the browser set, with each site's first
-  visit as a ratio to it.
+  visit as a ratio to it; all first visits once more with Chromium's CPU
+  throttled 4 times (the DevTools protocol's Emulation.setCPUThrottlingRate),
+  as on a slow school laptop;
+- a breakdown of each site's first visit, from the navigation's start: the
+  document in; the files fetched before the window stands, their bytes and
+  when the last came in; the module compiled and instantiated (seen by the
+  bench around WebAssembly's own calls); the controls built (where the page
+  marks it); the window shown (its controls in the document, at the end of
+  the task that built them); the first font files in; the page ready (its
+  font loaded); the first paint; the first interactive frame.
 
 Chromium runs without a frame-rate limit; headless, it still begins frames
 at about 60 per second, so "to painted" includes up to one refresh interval
 of waiting. Medians of RUNS, and the machine's load average.
 
-    web_bench.py WEB_DIR [WEB_DIR ...] [RUNS]"""
+    web_bench.py [--first-visits] WEB_DIR [WEB_DIR ...] [RUNS]
+
+--first-visits measures the first visits and their breakdown only."""
 
 import gzip
 import os
@@ -51,6 +62,58 @@ new MutationObserver((changes, observer) => {
     }
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
 """
+
+# Times of a first visit's steps that any build shows: WebAssembly's own
+# calls answered, and the window's controls in the document.
+STEPS = """
+window.benchSteps = {};
+const step = (name) => { if (!(name in window.benchSteps)) window.benchSteps[name] = performance.now(); };
+const noting = (name, what) => {
+    const call = WebAssembly[name];
+    if (call)
+        WebAssembly[name] = function (...args) {
+            return call.apply(this, args).then((made) => { step(what); return made; });
+        };
+};
+noting('compile', 'compiled');
+noting('compileStreaming', 'compiled');
+noting('instantiate', 'instantiated');
+noting('instantiateStreaming', 'instantiated');
+new MutationObserver((changes, observer) => {
+    const content = document.querySelector('.clientContent');
+    if (content && content.firstChild) {
+        observer.disconnect();
+        step('shown');
+    }
+}).observe(document, {childList: true, subtree: true});
+"""
+
+# What the page gives after a first visit: the steps, the page's own marks,
+# the paint and the resources fetched before it was ready.
+BREAKDOWN = """
+const marks = {};
+for (const m of performance.getEntriesByType('mark'))
+    marks[m.name] = m.startTime;
+const ready = marks['tachoplan-ready'] !== undefined ? marks['tachoplan-ready'] : window.benchReady;
+const shown = window.benchSteps.shown !== undefined ? window.benchSteps.shown : ready;
+const navigation = performance.getEntriesByType('navigation')[0];
+const before = performance.getEntriesByType('resource').filter((r) => r.responseEnd <= shown);
+const fonts = performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.woff2') && r.startTime < ready);
+const paint = performance.getEntriesByName('first-paint')[0];
+return {document: navigation.responseEnd,
+        files: before.length + 1,
+        bytes: navigation.transferSize + before.reduce((sum, r) => sum + r.transferSize, 0),
+        fetched: Math.max(navigation.responseEnd, ...before.map((r) => r.responseEnd)),
+        compiled: window.benchSteps.compiled, instantiated: window.benchSteps.instantiated,
+        built: marks['tachoplan-built'], shown: window.benchSteps.shown,
+        fonts: fonts.length ? Math.max(...fonts.map((r) => r.responseEnd)) : undefined,
+        ready: ready, paint: paint ? paint.startTime : undefined, interactive: window.benchInteractive};
+"""
+
+BREAKDOWN_STEPS = [("document", "document in"), ("fetched", "the last file before the window stands in"),
+                   ("compiled", "module compiled"), ("instantiated", "instantiated"),
+                   ("built", "controls built"), ("shown", "window shown"), ("fonts", "first font files in"),
+                   ("paint", "first paint"), ("ready", "ready"), ("interactive", "first interactive frame")]
 
 # After the page's own click handlers (on the button), a listener on the
 # window notes the end of the handler and waits for the frame.
@@ -82,6 +145,7 @@ UNITS = [("endTimeUnitBox3", "h"), ("endDistanceUnitBox4", "km")]
 def chromium():
     b = browsers.Chromium(width=1280, height=1200, flags=("--disable-frame-rate-limit", "--disable-gpu-vsync"))
     b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": READY_FRAME})
+    b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": STEPS})
     return b
 
 
@@ -165,8 +229,10 @@ def sizes(web):
     print(f"tachoplan.html: {os.path.getsize(one) / 1024:.0f} KiB, gzip -9 {gzip_size(one) / 1024:.0f} KiB")
 
 
-def first_visits(webs, runs, ms):
-    """First visits of each site and of the blank page, taken in turn."""
+def first_visits(webs, runs, ms, throttling=1):
+    """First visits of each site and of the blank page, taken in turn, with
+    Chromium's CPU slowed down `throttling` times, and the breakdown of
+    each site's first visit."""
     with tempfile.TemporaryDirectory() as blank:
         with open(os.path.join(blank, "index.html"), "w") as f:
             f.write(BLANK_PAGE)
@@ -177,18 +243,43 @@ def first_visits(webs, runs, ms):
             server.__enter__()
         try:
             times = [[] for _ in servers]
-            for _ in range(min(runs, 5)):
-                for server, into in zip(servers, times):
+            breakdowns = [[] for _ in servers]
+            for _ in range(runs):
+                for server, into, steps in zip(servers, times, breakdowns):
                     with chromium() as b:
-                        into += navigation(settled(b), server.url("index.html"), 1)
+                        settled(b)
+                        if throttling != 1:
+                            b.cdp("Emulation.setCPUThrottlingRate", {"rate": throttling})
+                        into += navigation(b, server.url("index.html"), 1)
+                        steps.append(b.call(BREAKDOWN))
         finally:
             for server in servers:
                 server.__exit__(None, None, None)
+    slowed = f", CPU throttled {throttling} times" if throttling != 1 else ""
     floor = statistics.median(times[-1])
-    print(f"blank page with one script, first visit (new profile): {ms(times[-1])}")
-    for web, visits in zip(webs, times):
-        print(f"{web}: site, first visit (new profile): {ms(visits)}; "
-              f"{statistics.median(visits) / floor:.2f} times the blank page's")
+    # Ratios of visits of the same turn, which the machine's drift
+    # changes less than the medians.
+    paired = lambda a, b: statistics.median(x / y for x, y in zip(a, b))
+    print(f"blank page with one script, first visit (new profile{slowed}): {ms(times[-1])}")
+    for web, visits, steps in zip(webs, times, breakdowns):
+        against = f"; turn by turn {paired(visits, times[0]):.2f} times {webs[0]}'s" if web != webs[0] else ""
+        print(f"{web}: site, first visit (new profile{slowed}): {ms(visits)}; "
+              f"{statistics.median(visits) / floor:.2f} times the blank page's "
+              f"(turn by turn {paired(visits, times[-1]):.2f}){against}")
+        print("    " + breakdown(steps))
+
+
+def breakdown(steps):
+    """The medians of a site's first visits' steps."""
+    def median(key):
+        values = [s[key] for s in steps if s.get(key) is not None]
+        return statistics.median(values) if values else None
+    parts = [f"{median('files'):.0f} files, {median('bytes') / 1000:.0f} kB before the window stands"]
+    for key, what in BREAKDOWN_STEPS:
+        value = median(key)
+        if value is not None:
+            parts.append(f"{what} {value:.1f}")
+    return "; ".join(parts) + " ms from the navigation's start (medians)"
 
 
 def site_figures(web, runs, ms):
@@ -234,12 +325,19 @@ def one_file_figures(web, runs, ms):
 
 def main():
     args = sys.argv[1:]
+    only_first = "--first-visits" in args
+    args = [a for a in args if a != "--first-visits"]
     runs = int(args.pop()) if len(args) > 1 and args[-1].isdigit() else 20
     webs = args
     ms = lambda values: f"{statistics.median(values):.1f} ms (min {min(values):.1f}, max {max(values):.1f})"
 
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
-    first_visits(webs, runs, ms)
+    visits = runs if only_first else min(runs, 5)
+    for throttling in (1, 4):
+        first_visits(webs, visits, ms, throttling)
+        print(f"load average {os.getloadavg()[0]:.1f}")
+    if only_first:
+        return 0
     for web in webs:
         print(f"== {web}")
         sizes(web)

@@ -44,8 +44,11 @@ function compileFromPage() {
 
 // Starts compiling, so that the code is ready by the time the page is.
 export function compileCore() {
-  if (!compiled)
+  if (!compiled) {
     compiled = compileFromPage();
+    // For the breakdown of a first visit (bench/web_bench.py).
+    compiled.then(() => performance.mark("tachoplan-compiled"), () => {});
+  }
   return compiled;
 }
 

@@ -30,12 +30,20 @@ export async function start() {
     document.querySelector(part).hidden = false;
   const layout = layoutTable();
   const core = await loadCore();
+  performance.mark("tachoplan-core");
   program = new Program(core, layout, () => end(layout.ended));
   program.build();
+  performance.mark("tachoplan-built");
   program.open();
-  await document.fonts.ready;
+  // From here on the window takes what the user types and clicks. Its
+  // place and its first focus are set in the same task, before any of that
+  // can arrive, and the focus only where the user has not already put it
+  // (on the licence button, while the window was missing).
   program.clientArea.scrollTop = program.top;
   program.focusOpening();
+  performance.mark("tachoplan-open");
+  // The page is ready once its text stands in its own font.
+  await document.fonts.ready;
   root.dataset.ready = "1";
   performance.mark("tachoplan-ready");
   // What the window does not need to stand: the number format's first

@@ -304,12 +304,14 @@ class _ClassicDriver(Engine):
 class Chromium(_ClassicDriver):
     name = "chromium"
 
-    def __init__(self, ratio=1, width=1280, height=900, log_network=False, flags=(), language="de-DE"):
+    def __init__(self, ratio=1, width=1280, height=900, log_network=False, flags=(), language="de-DE",
+                 page_load="normal"):
         super().__init__()
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self._profile = tempfile.mkdtemp(prefix="tachoplan-chromium-")
         options = webdriver.ChromeOptions()
+        options.page_load_strategy = page_load
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -371,7 +373,7 @@ class WebKit(_ClassicDriver):
     name = "webkit"
     MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-    def __init__(self, ratio=1, width=1280, height=900):
+    def __init__(self, ratio=1, width=1280, height=900, page_load="normal"):
         super().__init__()
         from selenium import webdriver
         self._xvfb = None
@@ -394,6 +396,7 @@ class WebKit(_ClassicDriver):
             wait_until(lambda: _answers(f"http://127.0.0.1:{port}/status"), "WebKitWebDriver", 120)
             options = webdriver.WebKitGTKOptions()
             options.binary_location = self.MINIBROWSER
+            options.page_load_strategy = page_load
             options.add_argument("--automation")
             options.add_argument(f"--geometry={width}x{height}")
             self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
@@ -454,7 +457,10 @@ class Firefox(Engine):
 
     name = "firefox"
 
-    def __init__(self, ratio=1, width=1280, height=900):
+    def __init__(self, ratio=1, width=1280, height=900, page_load="normal"):
+        # How far navigate() waits, as with the other engines' drivers: for
+        # the load event, for the document's parsing ("eager") or not at all.
+        self._wait = {"normal": "complete", "eager": "interactive", "none": "none"}[page_load]
         self._process = None
         self._socket = None
         self._profile = tempfile.mkdtemp(prefix="tachoplan-firefox-")
@@ -513,7 +519,7 @@ class Firefox(Engine):
                 self.events.append(message)
 
     def navigate(self, url):
-        self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+        self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": self._wait})
 
     def call(self, body, *args):
         declaration = ("function() { return Promise.resolve((function() {" + body + "}).apply(null, arguments))"
