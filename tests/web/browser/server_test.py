@@ -85,12 +85,16 @@ class Server:
         self.access_log = self.folder / "access.log"
         self.process = None
         self.port = None
-        for _ in range(5):
-            self.port = browsers.free_port()
+        self.start()
+
+    def start(self, port=None):
+        """Starts the server on `port`, or on a free one."""
+        for _ in range(5 if port is None else 1):
+            self.port = port or browsers.free_port()
             config = self.folder / f"{self.kind}.conf"
             config.write_text(self.configuration())
-            self.process = browsers.start(self.command(config), stdout=subprocess.DEVNULL,
-                                          stderr=open(self.folder / "stderr.log", "ab"))
+            with open(self.folder / "stderr.log", "ab") as stderr:
+                self.process = browsers.start(self.command(config), stdout=subprocess.DEVNULL, stderr=stderr)
             if browsers.eventually(lambda: self.process.poll() is not None or self._answers(), 30) \
                     and self.process.poll() is None:
                 return
@@ -250,6 +254,15 @@ def release_zips(root):
     return titles, versions, zips
 
 
+def check_readme(kind, checks):
+    """The README shows the configuration's lines as the test uses them."""
+    lines = [line for line in (pathlib.Path(CONFIGURATIONS) / f"{kind}.conf").read_text().splitlines()
+             if line.strip() and not line.lstrip().startswith("#")]
+    block = "\n".join("    " + line for line in lines)
+    readme = (pathlib.Path(page.SOURCE) / "README.md").read_text()
+    checks.true("\n" + block + "\n" in readme, f"README.md shows the lines of docs/servers/{kind}.conf:\n{block}")
+
+
 # -- what the server sends ------------------------------------------------------
 
 def get(url, headers=None):
@@ -342,6 +355,57 @@ def check_own_policy(b, checks):
         document.head.appendChild(s);
         return window.inlineRan;""")
     checks.equal(ran, False, "an inline script under the page's policy")
+
+
+# The worker's caches once no worker is installing: one that installs
+# opens its cache before it has put its files in.
+SETTLED_CACHES = """
+    const installing = () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.installing));
+    const read = async () => {""" + update_test.CACHED_VERSIONS + """};
+    return (async () => {
+        for (;;) {
+            if (!await installing()) {
+                const found = await read();
+                if (!await installing())
+                    return found;
+            }
+            await new Promise((done) => setTimeout(done, 50));
+        }
+    })();"""
+
+
+def check_caches(b, versions, checks, what):
+    """Each cache is one version's, whole: every marked file of it there and
+    of that version."""
+    found = b.call(SETTLED_CACHES)
+    for name, files in found.items():
+        letter = next((l for l, v in versions.items() if name == "tachoplan-" + v), None)
+        if not checks.true(letter, f"{what}: a cache {name} of no version served"):
+            continue
+        marks = {path: mark for path, mark in files.items()
+                 if path.rsplit("/", 1)[-1] in update_test.MARKED or path.endswith("/")}
+        checks.equal(sorted(set(marks.values())), [letter], f"{what}: versions of the files in {name}")
+        checks.equal(len(marks), len(update_test.MARKED) + 1, f"{what}: marked files in {name}")
+    return found
+
+
+def chromium_visit(b, p, site, versions, titles, checks, what):
+    """Opens the page; the version of each marked file it loaded, as the
+    browser received it."""
+    b.network_events()
+    p.open()
+    b.settle()
+    return visited(b, update_test.loaded_versions(b, site), versions, titles, checks, what)
+
+
+def visited(b, loaded, versions, titles, checks, what):
+    checks.equal(sorted(loaded), sorted(update_test.MARKED), f"{what}: the marked files loaded")
+    letters = sorted(set(loaded.values()))
+    checks.true(len(letters) == 1 and letters[0] in titles, f"{what}: the files loaded are of versions {loaded}")
+    letter = letters[0] if len(letters) == 1 else None
+    checks.equal(b.call("return document.title"), titles.get(letter), f"{what}: the window title")
+    check_caches(b, versions, checks, what)
+    return letter
 
 
 def wait_for_worker(b):
@@ -438,11 +502,11 @@ def check_offline(b, p, server, checks):
     browsers.wait_until(lambda: len(server.access_lines()) > before, "the server's log of a request once online")
 
 
-def check_update(b, p, server, folder, titles, versions, zips, checks):
+def check_update(b, p, server, folder, titles, versions, zips, visit, checks):
     """Version B unzipped over A: first only up to the service worker, as an
-    upload caught half-way, then whole."""
-    marked = lambda what: update_test.visit(b, p, server, versions, titles, checks, what)
-    half = sorted(zipfile.ZipFile(zips["B"]).namelist())
+    upload caught half-way, then whole. `visit` opens the page and tells
+    the version of what it loaded."""
+    marked = lambda what: visit(b, p, server, versions, titles, checks, what)
     unzip(zips["B"], folder, until="sw.js")
     asked = len(server.taken())
     checks.equal(marked("during an upload"), "A", "during an upload")
@@ -450,9 +514,8 @@ def check_update(b, p, server, folder, titles, versions, zips, checks):
                         "the new worker to fetch its files")
     b.wait_for("return navigator.serviceWorker.getRegistration().then((r) => !r.installing)",
                "the new worker to give up")
-    checks.equal(sorted(update_test.check_caches(b, versions, checks, "during an upload")),
+    checks.equal(sorted(check_caches(b, versions, checks, "during an upload")),
                  ["tachoplan-" + versions["A"]], "caches during an upload")
-    assert half[-1] != "sw.js"
     unzip(zips["B"], folder)
     first = marked("first visit after the change")
     checks.true(first in ("A", "B"), f"first visit after the change: {first}")
@@ -478,49 +541,117 @@ def recorded(b):
     return events
 
 
-def run_chromium(kind, configured, checks):
+@contextlib.contextmanager
+def served(kind, configured, checks):
+    """Release A unzipped into the folder and served; yields the server,
+    the folder and the releases."""
     with tempfile.TemporaryDirectory(prefix=f"tachoplan-{kind}-") as temp:
         root = pathlib.Path(temp)
         # The server's workers may run as another user.
         root.chmod(0o755)
-        titles, versions, zips = release_zips(root / "releases")
+        releases = release_zips(root / "releases")
         www = root / "www"
         folder = www / FOLDER
         folder.mkdir(parents=True)
-        unzip(zips["A"], folder)
-        files = {p.relative_to(folder).as_posix(): p.read_bytes() for p in folder.rglob("*") if p.is_file()}
+        unzip(releases[2]["A"], folder)
         with SERVERS[kind](root, www, configured) as server:
-            with checks.step("headers"):
-                check_headers(server, kind, configured, files, checks)
-            with browsers.Chromium(log_network=True, width=1280, height=900) as b:
-                p = page.Page(b, server.url())
-                with checks.step("first visit"):
-                    events = recorded(b)
-                    checks.equal(update_test.visit(b, p, server, versions, titles, checks, "first visit"), "A",
-                                 "first visit")
-                    if configured:
-                        check_received(events, server, checks)
-                    calculate(p, checks, "first visit")
-                    check_own_policy(b, checks)
-                with checks.step("installable"):
-                    wait_for_worker(b)
-                    check_installable(b, server, checks)
-                with checks.step("offline"):
-                    check_offline(b, p, server, checks)
-                with checks.step("update"):
-                    check_update(b, p, server, folder, titles, versions, zips, checks)
+            yield server, folder, releases
             errors = server.error_log()
         # Nothing but the file the test asked for that is not there.
         checks.equal([line for line in errors.splitlines() if re.search(r"\[(error|crit|alert|emerg)\]", line)
                       and "not-in-the-site.txt" not in line], [], "the server's error log")
 
 
+def run_chromium(kind, configured, checks):
+    with served(kind, configured, checks) as (server, folder, (titles, versions, zips)):
+        with checks.step("headers"):
+            files = {p.relative_to(folder).as_posix(): p.read_bytes() for p in folder.rglob("*") if p.is_file()}
+            check_headers(server, kind, configured, files, checks)
+        with browsers.Chromium(log_network=True, width=1280, height=900) as b:
+            p = page.Page(b, server.url())
+            with checks.step("first visit"):
+                events = recorded(b)
+                checks.equal(chromium_visit(b, p, server, versions, titles, checks, "first visit"), "A",
+                             "first visit")
+                if configured:
+                    check_received(events, server, checks)
+                calculate(p, checks, "first visit")
+                check_own_policy(b, checks)
+            with checks.step("installable"):
+                wait_for_worker(b)
+                check_installable(b, server, checks)
+            with checks.step("offline"):
+                check_offline(b, p, server, checks)
+            with checks.step("update"):
+                check_update(b, p, server, folder, titles, versions, zips, chromium_visit, checks)
+
+
+# What a page in Firefox has of each marked file: the document as it
+# stands, the others as the page fetches them now, which the worker answers
+# from the page's own version.
+PAGE_VERSIONS = """
+    const marker = (text) => {
+        const marks = new Set(text.match(/tachoplan-test-version:[AB]/g) || []);
+        return marks.size === 1 ? [...marks][0].slice(-1) : marks.size ? "both" : "none";
+    };
+    return (async () => {
+        const found = {"index.html": marker(document.documentElement.outerHTML)};
+        for (const name of arguments[0].filter((n) => n !== "index.html")) {
+            const data = await (await fetch(name)).arrayBuffer();
+            found[name] = marker(new TextDecoder("latin1").decode(data));
+        }
+        return found;
+    })();"""
+
+
+def firefox_visit(b, p, site, versions, titles, checks, what):
+    p.open()
+    b.settle()
+    return visited(b, b.call(PAGE_VERSIONS, update_test.MARKED), versions, titles, checks, what)
+
+
+def check_offline_firefox(b, p, server, checks):
+    """Firefox's network emulation leaves the service worker online, as
+    Chromium's for the page alone does: the server goes too."""
+    wait_for_worker(b)
+    port = server.port
+    server.stop()
+    b.send("emulation.setNetworkConditions", {"networkConditions": {"type": "offline"}})
+    try:
+        p.open()
+        calculate(p, checks, "offline")
+        missing = b.call("return fetch('not-in-the-site.txt').then((r) => 'answered ' + r.status, (e) => 'failed')")
+        checks.equal(missing, "failed", "offline: a file the worker does not keep")
+    finally:
+        b.send("emulation.setNetworkConditions", {"networkConditions": None})
+        server.start(port)
+
+
+def run_firefox(kind, configured, checks):
+    with served(kind, configured, checks) as (server, folder, (titles, versions, zips)):
+        with browsers.Firefox(width=1280, height=900) as b:
+            p = page.Page(b, server.url())
+            with checks.step("first visit"):
+                checks.equal(firefox_visit(b, p, server, versions, titles, checks, "first visit"), "A",
+                             "first visit")
+                calculate(p, checks, "first visit")
+                check_own_policy(b, checks)
+            with checks.step("offline"):
+                check_offline_firefox(b, p, server, checks)
+            with checks.step("update"):
+                check_update(b, p, server, folder, titles, versions, zips, firefox_visit, checks)
+
+
 def main():
     kind, mode, engine = sys.argv[1:4]
     checks = page.Checks(f"{kind}, {mode}, in {engine}")
     configured = mode == "configured"
+    if configured:
+        check_readme(kind, checks)
     if engine == "chromium":
         run_chromium(kind, configured, checks)
+    elif engine == "firefox":
+        run_firefox(kind, configured, checks)
     else:
         raise SystemExit(f"no such engine: {engine}")
     return checks.report()
