@@ -24,7 +24,6 @@ import json
 import os
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -357,15 +356,34 @@ def check_own_policy(b, checks):
     checks.equal(ran, False, "an inline script under the page's policy")
 
 
-# The worker's caches once no worker is installing: one that installs
-# opens its cache before it has put its files in.
+# Which version each marked file in each of the worker's caches is of,
+# once no worker is installing: one that installs opens its cache before it
+# has put its files in. Read by name, with caches.match, which unlike
+# caches.open never makes a cache that the worker has just dropped; a cache
+# dropped while it is read is left out.
 SETTLED_CACHES = """
     const installing = () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.installing));
-    const read = async () => {""" + update_test.CACHED_VERSIONS + """};
+    const read = async (paths) => {
+        const found = {};
+        for (const name of (await caches.keys()).filter((n) => n !== "tachoplan-pages").sort()) {
+            const files = {};
+            for (const path of paths) {
+                const response = await caches.match(new URL(path, location.href).href, {cacheName: name});
+                if (!response)
+                    continue;
+                const text = new TextDecoder("latin1").decode(await response.arrayBuffer());
+                const marks = new Set(text.match(/tachoplan-test-version:[AB]/g) || []);
+                files[path] = marks.size === 1 ? [...marks][0].slice(-1) : marks.size ? "both" : "none";
+            }
+            found[name] = files;
+        }
+        const left = await caches.keys();
+        return Object.fromEntries(Object.entries(found).filter(([name]) => left.includes(name)));
+    };
     return (async () => {
         for (;;) {
             if (!await installing()) {
-                const found = await read();
+                const found = await read(arguments[0]);
                 if (!await installing())
                     return found;
             }
@@ -377,13 +395,11 @@ SETTLED_CACHES = """
 def check_caches(b, versions, checks, what):
     """Each cache is one version's, whole: every marked file of it there and
     of that version."""
-    found = b.call(SETTLED_CACHES)
-    for name, files in found.items():
+    found = b.call(SETTLED_CACHES, ["./"] + update_test.MARKED)
+    for name, marks in found.items():
         letter = next((l for l, v in versions.items() if name == "tachoplan-" + v), None)
         if not checks.true(letter, f"{what}: a cache {name} of no version served"):
             continue
-        marks = {path: mark for path, mark in files.items()
-                 if path.rsplit("/", 1)[-1] in update_test.MARKED or path.endswith("/")}
         checks.equal(sorted(set(marks.values())), [letter], f"{what}: versions of the files in {name}")
         checks.equal(len(marks), len(update_test.MARKED) + 1, f"{what}: marked files in {name}")
     return found
@@ -597,8 +613,10 @@ PAGE_VERSIONS = """
     return (async () => {
         const found = {"index.html": marker(document.documentElement.outerHTML)};
         for (const name of arguments[0].filter((n) => n !== "index.html")) {
-            const data = await (await fetch(name)).arrayBuffer();
-            found[name] = marker(new TextDecoder("latin1").decode(data));
+            const response = await fetch(name);
+            const data = await response.arrayBuffer();
+            const mark = marker(new TextDecoder("latin1").decode(data));
+            found[name] = mark === "none" ? `none: ${response.status}, ${data.byteLength} bytes` : mark;
         }
         return found;
     })();"""
