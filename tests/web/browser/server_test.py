@@ -232,6 +232,7 @@ def unzip(archive, folder, until=None):
         for info in z.infolist():
             target = folder / info.filename
             target.parent.mkdir(parents=True, exist_ok=True)
+            target.parent.chmod(0o755)
             target.write_bytes(z.read(info))
             target.chmod((info.external_attr >> 16) & 0o777 or 0o644)
             stamp = time.mktime(info.date_time + (0, 0, -1))
@@ -586,6 +587,10 @@ def served(kind, configured, checks):
         www = root / "www"
         folder = www / FOLDER
         folder.mkdir(parents=True)
+        part = folder
+        while part != root:
+            part.chmod(0o755)
+            part = part.parent
         unzip(releases[2]["A"], folder)
         with SERVERS[kind](root, www, configured) as server:
             yield server, folder, releases
