@@ -48,6 +48,9 @@ if [ "$mode" = test ]; then
   packages+=(xvfb openbox x11-utils xdotool wmctrl inotify-tools procps dbus-x11)
   # And a Wayland compositor of their own, with Qt's Wayland platform.
   packages+=(weston qt6-wayland)
+  # What a screen reader hears from the window: at-spi2-core's bus and its
+  # client library for python, and the session bus runner.
+  packages+=(at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon)
   # The page's tests: the three browser engines with their drivers, and
   # Debian's python modules that drive them and read their pictures.
   packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)
@@ -59,6 +62,19 @@ if [ "$mode" = test ]; then
 fi
 
 install_missing "${packages[@]}"
+
+if [ "$mode" = test ]; then
+  # The web's own checkers that the page's tests run, axe-core and
+  # html-validate, at the versions of the lock in tests/web/audit/, into
+  # build-web/audit/; nothing is fetched at test time.
+  if ! cmp -s tests/web/audit/package-lock.json build-web/audit/installed-lock.json; then
+    rm -rf build-web/audit
+    mkdir -p build-web/audit
+    cp tests/web/audit/package.json tests/web/audit/package-lock.json build-web/audit/
+    npm ci --prefix build-web/audit --ignore-scripts --no-audit --no-fund
+    cp tests/web/audit/package-lock.json build-web/audit/installed-lock.json
+  fi
+fi
 
 # A build first configured by `run` has not found MPFR, which only the
 # tests need, nor turned on the page's tests, which need the page that only

@@ -36,6 +36,7 @@ protected:
             return false;
         auto *control = static_cast<QWidget *>(watched);
         const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        // The table's keyboard anchor is the control's top left corner.
         const QPoint at = menuEvent->reason() == QContextMenuEvent::Keyboard
                               ? control->mapToGlobal(QPoint(0, 0))
                               : menuEvent->globalPos();

@@ -3,9 +3,10 @@
 
 #include "mainwindow.h"
 
-#include "dialogs.h"
+#include "announcement.h"
 #include "imageview.h"
 #include "infowindow.h"
+#include "modalboxes.h"
 #include "qtext.h"
 #include "windowplacement.h"
 #include "windowfont.h"
@@ -16,35 +17,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 namespace {
 
-// The input table's texts in UTF-8 for the core, which reads them through
-// the views of `table`.
-struct InputTableTexts {
-    InputTableTexts(const std::array<QLineEdit *, motion::kInputFieldCount> &fields,
-                    const std::array<QComboBox *, motion::kInputFieldCount> &unitBoxes,
-                    const std::array<QCheckBox *, motion::kPointCount> &phaseSwitches)
-    {
-        for (int field = 0; field < motion::kInputFieldCount; ++field) {
-            fieldTexts[field] = fields[field]->text().toStdString();
-            unitTexts[field] = unitBoxes[field]->currentText().toStdString();
-            table.fields[field] = fieldTexts[field];
-            table.units[field] = unitTexts[field];
-        }
-        for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
-            table.ticks[phase] = phaseSwitches[phase]->isChecked();
+// The palette's shade for a system colour of the table.
+QColor systemColour(layout::SystemColour colour)
+{
+    switch (colour) {
+    case layout::SystemColour::ButtonShadow:
+        break;
     }
-
-    // The views point into the storage.
-    InputTableTexts(const InputTableTexts &) = delete;
-    InputTableTexts &operator=(const InputTableTexts &) = delete;
-
-    std::array<std::string, motion::kInputFieldCount> fieldTexts;
-    std::array<std::string, motion::kInputFieldCount> unitTexts;
-    commands::InputTable table;
-};
+    return QApplication::palette().color(QPalette::Dark);
+}
 
 void showLook(QLineEdit *field, const commands::FieldLook &look)
 {
@@ -86,8 +72,8 @@ MainWindow::MainWindow(const motion::Separators &separators, QWidget *parent)
             [this](QWidget *, QWidget *now) { scrollIntoView(now); });
 
     // The opening picture and the start texts; the tables' lines are drawn
-    // in the palette's dark shade.
-    render(m_session.open(QApplication::palette().color(QPalette::Dark).rgb() & 0xFFFFFF));
+    // in the system colour the rules name.
+    render(m_session.open(systemColour(layout::windowRules().tableLineColour).rgb() & 0xFFFFFF));
 }
 
 MainWindow::~MainWindow()
@@ -121,11 +107,54 @@ void MainWindow::scrollIntoView(QWidget *focused)
 
 void MainWindow::runCommand(layout::Command command)
 {
-    const InputTableTexts input(m_inputFields, m_inputUnitBoxes, m_phaseSwitches);
-    render(m_session.run(command, input.table));
+    render(m_session.run(command));
+}
+
+void MainWindow::edited(const QObject *control, const QString &text)
+{
+    if (!m_rendering)
+        render(m_session.edit(control->objectName().toStdString(), text.toStdString()));
+}
+
+void MainWindow::phaseSwitched(const QObject *control, bool on)
+{
+    if (!m_rendering)
+        render(m_session.switchPhase(control->objectName().toStdString(), on));
 }
 
 void MainWindow::render(const commands::WindowUpdate &update)
+{
+    // What the session shows is no edit of the user's.
+    {
+        const QScopedValueRollback<bool> rendering(m_rendering, true);
+        renderControls(update);
+    }
+    if (update.openWindow == layout::name::kInfoWindow)
+        showInfoWindow();
+    if (update.closeWindow == layout::name::kInfoWindow)
+        m_infoWindow->close();
+    else if (update.closeWindow == layout::name::kMainWindow)
+        close();
+    // A control takes the focus now, or when its window next becomes
+    // active; a window named gets it back where it was, which the window
+    // system does as it activates the window again.
+    if (!update.focus.empty()) {
+        const QString name = qs(update.focus);
+        if (auto *control = findChild<QWidget *>(name))
+            control->setFocus();
+        else if (auto *infoControl = m_infoWindow->findChild<QWidget *>(name))
+            infoControl->setFocus();
+    }
+    if (update.dialog) {
+        const layout::Dialog &dialog = *layout::findDialog(update.dialog->name);
+        // Owned by the main window, or by none and placed on the screen;
+        // each blocks every window.
+        QWidget *owner = dialog.placement == layout::Placement::CentreOnMainWindow ? this : nullptr;
+        render(m_session.answer(dialog.name, showModalBox(owner, dialog, qs(update.dialog->text))));
+    }
+}
+
+void MainWindow::renderControls(const commands::WindowUpdate &update)
 {
     for (int field = 0; field < motion::kInputFieldCount; ++field) {
         if (const std::optional<std::string> &text = update.fieldTexts[field]) {
@@ -144,8 +173,8 @@ void MainWindow::render(const commands::WindowUpdate &update)
             m_inputUnitBoxes[field]->setEditText(qs(*update.unitTexts[field]));
     }
     for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
-        if (update.ticks[phase])
-            m_phaseSwitches[phase]->setChecked(*update.ticks[phase]);
+        if (update.phaseSwitches[phase])
+            m_phaseSwitches[phase]->setChecked(*update.phaseSwitches[phase]);
     }
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
         if (update.valueTexts[cell])
@@ -153,6 +182,8 @@ void MainWindow::render(const commands::WindowUpdate &update)
     }
     if (update.messageText)
         m_messageBox->setPlainText(qs(*update.messageText));
+    if (update.announcement)
+        announceMessages(m_messageBox, qs(*update.announcement));
     for (int which = 0; which < commands::kBitmapCount; ++which) {
         if (update.bitmapChanged[which])
             m_bitmapViews[which]->update();
@@ -163,17 +194,4 @@ void MainWindow::render(const commands::WindowUpdate &update)
     }
     if (update.backdropShown)
         m_bitmapViews[static_cast<int>(commands::Bitmap::Backdrop)]->setVisible(*update.backdropShown);
-    if (update.openWindow == layout::name::kInfoWindow)
-        showInfoWindow();
-    if (update.closeWindow == layout::name::kInfoWindow)
-        m_infoWindow->close();
-    else if (update.closeWindow == layout::name::kMainWindow)
-        close();
-    if (update.dialog) {
-        const layout::Dialog &dialog = *layout::findDialog(update.dialog->name);
-        // A help box comes from a popup, not from the window: it stands
-        // centred on the screen and blocks every window.
-        QWidget *parent = dialog.name == layout::dialog::kHelp ? nullptr : this;
-        render(m_session.answer(dialog.name, showDialog(parent, dialog, qs(update.dialog->text))));
-    }
 }

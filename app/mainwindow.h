@@ -25,10 +25,10 @@ class ImageView;
 class InfoWindow;
 
 // The main window: the input table, the commands, the value table, the
-// message box and the two diagrams. Every command, help popup entry, unit box
-// edit and dialog answer goes the same way: the widgets are read, the
-// session of commands/session.h runs it, and render() writes its answer into
-// the widgets. The widgets, their places, texts and object names come from
+// message box and the two diagrams. Every edit, command, help popup entry and
+// dialog answer goes the same way: the session of commands/session.h, which
+// holds what the window shows, takes it, and render() writes what changed
+// into the widgets. The widgets, their places, texts and object names come from
 // the layout table (layout/layout.h).
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -59,11 +59,16 @@ private:
     void scrollToOpeningPosition();
     void scrollIntoView(QWidget *focused);
 
-    // A button's or a menu entry's command on the input table as it stands.
+    // A button's or a menu entry's command.
     void runCommand(layout::Command command);
-    // Writes what the session answered into the widgets, and opens the
-    // dialog or the window it names.
+    // The user changed the text of a field or a unit box, or switched a
+    // phase; `control` is the widget, named as in the layout table.
+    void edited(const QObject *control, const QString &text);
+    void phaseSwitched(const QObject *control, bool on);
+    // Writes what changed into the widgets, and opens the dialog or the
+    // window the session names.
     void render(const commands::WindowUpdate &update);
+    void renderControls(const commands::WindowUpdate &update);
     void showInfoWindow();
 
     commands::Session m_session;
@@ -84,4 +89,7 @@ private:
 
     std::unique_ptr<InfoWindow> m_infoWindow;
     bool m_shown = false;
+    // Set while render() writes into the widgets, whose signals then
+    // report no edit.
+    bool m_rendering = false;
 };

@@ -64,8 +64,9 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
             // axis letters on the diagrams, which are black on white whatever
             // the palette: they write in the diagrams' ink, not in the
             // palette's text colour, which a dark scheme makes light.
+            const layout::Rgb ink = layout::windowRules().seeThroughLabelInk;
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgb(diagrams::kBlack));
+            palette.setColor(QPalette::WindowText, QColor(ink.red, ink.green, ink.blue));
             label->setPalette(palette);
         }
         label->move(place.topLeft());
@@ -108,8 +109,8 @@ QWidget *MainWindow::createControl(const layout::Control &control, QWidget *cont
         auto *button = new QPushButton(qs(control.caption), content);
         button->setFont(windowFont(control.font));
         button->setGeometry(place);
-        // Enter and Escape trigger no command.
-        button->setAutoDefault(false);
+        // Escape triggers no command, nor Enter unless the rules say so.
+        button->setAutoDefault(layout::windowRules().enterPressesButton);
         button->setDefault(false);
         return button;
     }

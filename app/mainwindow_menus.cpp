@@ -45,12 +45,17 @@ void MainWindow::createMenus()
     }
 }
 
-// Shows the info window, centred on the desktop of all screens every time,
-// also when it is open and was dragged aside. A hidden window is placed
-// before it is shown, so that the window manager maps it where it belongs.
+// Shows the info window where the table places it: centred on the desktop
+// of all screens every time, also when it is open and was dragged aside. A
+// hidden window is placed before it is shown, so that the window manager
+// maps it where it belongs.
 void MainWindow::showInfoWindow()
 {
-    keepCentred(m_infoWindow.get(), desktopArea);
+    const layout::Window &table = layout::infoWindow();
+    if (table.placement == layout::Placement::CentreOnDesktop)
+        keepCentred(m_infoWindow.get(), desktopArea);
+    else if (table.placement == layout::Placement::CentreOnScreen)
+        keepCentred(m_infoWindow.get(), screenArea);
     m_infoWindow->show();
     m_infoWindow->raise();
     m_infoWindow->activateWindow();

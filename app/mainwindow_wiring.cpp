@@ -8,7 +8,9 @@
 #include "infowindow.h"
 #include "qtext.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 void MainWindow::connectHandlers()
@@ -21,17 +23,23 @@ void MainWindow::connectHandlers()
     }
     connect(m_infoWindow.get(), &InfoWindow::commandChosen, this, &MainWindow::runCommand);
 
-    // A unit box changes when the user picks an item or types.
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        connect(m_inputUnitBoxes[field], &QComboBox::editTextChanged, this, [this, field](const QString &text) {
-            render(m_session.inputUnitEdited(field, text.toStdString()));
-        });
+    // Every edit reaches the session as it happens: a field's or a unit
+    // box's text when the user types, picks an item or undoes, a phase
+    // switch when it is clicked or toggled by its key.
+    for (QLineEdit *field : m_inputFields) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field](const QString &text) { edited(field, text); });
     }
-    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
-        if (QComboBox *box = m_displayBoxes[cell]) {
-            connect(box, &QComboBox::editTextChanged, this, [this, cell](const QString &text) {
-                render(m_session.displayUnitEdited(cell, text.toStdString()));
-            });
-        }
+    for (QComboBox *box : m_inputUnitBoxes) {
+        connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) { edited(box, text); });
+    }
+    for (QComboBox *box : m_displayBoxes) {
+        if (box)
+            connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) { edited(box, text); });
+    }
+    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
+        QCheckBox *phaseSwitch = m_phaseSwitches[phase];
+        connect(phaseSwitch, &QCheckBox::toggled, this,
+                [this, phaseSwitch](bool on) { phaseSwitched(phaseSwitch, on); });
     }
 }

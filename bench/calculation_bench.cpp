@@ -21,7 +21,7 @@ void berechnen(benchmark::State &run)
     input.units[motion::endTimeField(2)] = "h";
     input.units[motion::endDistanceField(2)] = "km";
     input.units[motion::kStartSpeedField] = "km/h";
-    input.ticks = {false, true, true, true, true, true};
+    input.phaseSwitches = {false, true, true, true, true, true};
 
     motion::MotionState state{};
     motion::MessageList messages;

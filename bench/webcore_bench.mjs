@@ -61,34 +61,40 @@ function time(calls, run) {
 
 {
   const core = await loadCore(fs.readFileSync(path.join(dir, 'tachoplan-core.wasm')));
-  // Every field, unit box and phase switch handed over, then the command.
+  // Every field, unit box and phase switch edited, then the command.
   const calculate = (table) => {
     for (let i = 0; i < fieldNames.length; ++i) {
-      core.call('tp_setText', fieldNames[i], table.fields[i]);
-      core.call('tp_setText', unitBoxNames[i], table.units[i]);
+      core.call('tp_edit', fieldNames[i], table.fields[i]);
+      core.call('tp_edit', unitBoxNames[i], table.units[i]);
     }
-    for (const name of phaseSwitches) core.call('tp_setChecked', name, 1);
+    for (const name of phaseSwitches) core.call('tp_switchPhase', name, 1);
     return core.call('tp_run', 'calculate');
   };
   const draw = () => core.call('tp_run', 'draw');
   core.call('tp_setSeparators', ','.codePointAt(0), '.'.codePointAt(0));
   core.call('tp_open', 0xa0a0a0);
 
-  const whole = time(20000, () => {
-    const answer = calculate(input);
-    if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
+  // Every control edited once more (the start speed alternating, so the
+  // speeds and distances change) and the command.
+  let whole = 0;
+  const everything = time(20000, () => {
+    whole = 1 - whole;
+    const answer = calculate({...input, fields: input.fields.map((text, i) =>
+      i === fieldNames.indexOf('startSpeedField') ? (whole ? '3,6' : '7,2') : text)});
+    if (!answer.texts.endSpeedValue1) throw new Error('the exercise did not change the value table');
   });
-  // A click as the page makes it: the controls were handed over as they
-  // changed, so the click hands over the one field typed since (the start
-  // speed, alternating so every label changes) and runs the command.
+  // A click as the page makes it: each edit was reported as it happened,
+  // here the one field typed since (the start speed, alternating so the
+  // speeds and distances change), and the click runs the command.
   let speed = 0;
   const berechnen = time(20000, () => {
     speed = 1 - speed;
-    core.call('tp_setText', 'startSpeedField', speed ? '3,6' : '7,2');
+    core.call('tp_edit', 'startSpeedField', speed ? '3,6' : '7,2');
     const answer = core.call('tp_run', 'calculate');
-    if (!answer.texts.accelerationValue5) throw new Error('the exercise did not fill the value table');
+    if (!answer.texts.endSpeedValue1) throw new Error('the exercise did not change the value table');
   });
-  if (!calculate(drawable).texts.accelerationValue5) throw new Error('the motion was not computed');
+  calculate(drawable);
+  if (draw().bitmaps === undefined) throw new Error('the motion was not computed');
   // Each bitmap copied once out of the module's memory, as putImageData
   // copies it into the canvas.
   const names = ['velocityDiagram', 'accelerationDiagram'];
@@ -110,9 +116,9 @@ function time(calls, run) {
   const script = gzip(loader);
   const wasm = gzip(path.join(dir, 'tachoplan-core.wasm'));
   console.log(`Berechnen: ${berechnen.toFixed(1)} µs CPU per call (target 20 µs), ` +
-              `with the whole input table handed over first ${whole.toFixed(1)} µs`);
+              `with every control edited first ${everything.toFixed(1)} µs`);
   console.log(`Diagramme: ${(diagramme / 1000).toFixed(3)} ms CPU per call, both bitmaps copied out (target 0.5 ms); ` +
-              `the command and its answer alone ${(command / 1000).toFixed(3)} ms`);
+              `the command and its reply alone ${(command / 1000).toFixed(3)} ms`);
   console.log(`gzip: wasm ${(wasm / 1024).toFixed(1)} KB + script ${(script / 1024).toFixed(1)} KB = ` +
               `${((wasm + script) / 1024).toFixed(1)} KB (target 150 KB)`);
 }

@@ -14,7 +14,7 @@ namespace commands {
 // Reading the inputs empties the message list; the checks write below what
 // the reading wrote.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                            const motion::Separators &separators)
+                            const motion::Separators &separators, motion::KnownValueTexts *known)
 {
     CalculationResult result;
     motion::clearPhaseReady(state);
@@ -23,12 +23,12 @@ CalculationResult calculate(motion::MotionState &state, motion::MessageList &mes
         result.overflow = Overflow::NormalizeUnits;
         return result;
     }
-    motion::checkPhases(state, messages, input.ticks);
+    motion::checkPhases(state, messages, input.phaseSwitches);
     if (motion::computePhases(state) == motion::Outcome::Overflow) {
         result.overflow = Overflow::ComputePhases;
         return result;
     }
-    result.valueTable.emplace(motion::valueTableTexts(state, separators));
+    result.valueTable.emplace(motion::valueTableTexts(state, separators, known));
     return result;
 }
 

@@ -30,7 +30,7 @@ namespace commands {
 struct InputTable {
     motion::InputTexts fields{};
     motion::UnitTexts units{};
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
 };
 
 // The step of "Berechnen" at which an overflow stopped it.
@@ -48,8 +48,9 @@ struct CalculationResult {
 // "Berechnen": reads the fields, converts to base units, checks the phases,
 // computes them and formats the value table; an overflow ends the command
 // at the step where it happens. The message lines are left in `messages`.
+// The value texts already in `known` are taken from there.
 CalculationResult calculate(motion::MotionState &state, motion::MessageList &messages, const InputTable &input,
-                            const motion::Separators &separators);
+                            const motion::Separators &separators, motion::KnownValueTexts *known = nullptr);
 
 // "Diagramme": when the state allows it, both bitmaps cleared and drawn
 // afresh on new `scales`, and what the plots report they drew; otherwise
@@ -66,7 +67,7 @@ void clearDiagrams(diagrams::Canvas &velocity, diagrams::Canvas &acceleration);
 // zero text.
 struct BlankTables {
     motion::InputTexts fields{};
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
     motion::ValueTableTexts valueTable;
 };
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's commands without widgets. The input gives the locale, the
-// thirteen field texts, the thirteen input unit texts, the five phase ticks
+// thirteen field texts, the thirteen input unit texts, the five phase switches
 // and then the user's actions, one per line; each action runs the command
 // that the window's handler runs, on one motion state, one message list and
 // the two diagram bitmaps, and the invariants are checked after every action.
@@ -13,7 +13,7 @@
 //   lines 1-13   field texts, in reading order (start time, end times 1-5,
 //                start distance, end distances 1-5, start speed)
 //   lines 14-26  input unit box texts, in the same order
-//   line 27      phase ticks: byte k-1 odd ('1') ticks phase k
+//   line 27      phase switches: byte k-1 odd ('1') ticks phase k
 //   then         actions, the first byte naming the action:
 //     B  Berechnen             D  Diagramme           L  Diagramme löschen
 //     A  Alles Löschen
@@ -199,7 +199,7 @@ struct Window {
         velocity = opened.velocity;
         acceleration = opened.acceleration;
         std::copy(opened.tables.fields.begin(), opened.tables.fields.end(), fields.begin());
-        ticks = opened.tables.ticks;
+        phaseSwitches = opened.tables.phaseSwitches;
         labels = opened.tables.valueTable;
         linesBeforeMessages = 1;
     }
@@ -207,7 +207,7 @@ struct Window {
     Separators separators;
     std::array<std::string, kInputFieldCount> fields;
     std::array<std::string, kInputFieldCount> units;
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
     motion::MotionState state{};
     diagrams::Scales scales{};
     motion::MessageList box;
@@ -234,7 +234,7 @@ void calculate(Window &w)
     commands::InputTable input;
     std::copy(w.fields.begin(), w.fields.end(), input.fields.begin());
     std::copy(w.units.begin(), w.units.end(), input.units.begin());
-    input.ticks = w.ticks;
+    input.phaseSwitches = w.phaseSwitches;
     const commands::CalculationResult result = commands::calculate(w.state, w.box, input, w.separators);
     w.linesBeforeMessages = 0;
     const bool tableWritten = result.valueTable.has_value();
@@ -257,7 +257,7 @@ void calculate(Window &w)
         previousRank = rank->second;
     }
     for (int phase = kFirstPhase; phase <= kLastPhase; ++phase)
-        require(!w.state.phaseReady[phase] || w.ticks[phase], "a phase that is not switched on is ready");
+        require(!w.state.phaseReady[phase] || w.phaseSwitches[phase], "a phase that is not switched on is ready");
 
     if (tableWritten) {
         const std::string_view unit[] = {motion::unitNames(Quantity::Time).base,
@@ -331,7 +331,7 @@ void clearAll(Window &w)
 {
     const commands::BlankTables tables = commands::clearAll(w.state, w.box, w.velocity, w.acceleration);
     w.linesBeforeMessages = 0;
-    w.ticks = tables.ticks;
+    w.phaseSwitches = tables.phaseSwitches;
     std::copy(tables.fields.begin(), tables.fields.end(), w.fields.begin());
     w.labels = tables.valueTable;
 
@@ -340,7 +340,7 @@ void clearAll(Window &w)
                            || field == motion::kStartSpeedField;
         require(w.fields[field] == (start ? "0" : ""), "Alles Löschen leaves a field other than 0 or empty");
     }
-    require(std::ranges::none_of(w.ticks, [](bool tick) { return tick; }), "Alles Löschen leaves a phase ticked");
+    require(std::ranges::none_of(w.phaseSwitches, [](bool tick) { return tick; }), "Alles Löschen leaves a phase ticked");
     require(zeroLabels(w.labels), "Alles Löschen leaves a value label other than its zero text");
     for (const auto *values : {&w.state.time, &w.state.distance, &w.state.speed, &w.state.acceleration})
         require(std::ranges::all_of(*values, [](double v) { return v == 0.0; }), "Alles Löschen leaves a value");
@@ -452,7 +452,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const std::string_view ticks = line(1 + 2 * kInputFieldCount);
     for (int phase = kFirstPhase; phase <= kLastPhase; ++phase)
-        w.ticks[phase] = std::size_t(phase - 1) < ticks.size() && (ticks[phase - 1] & 1);
+        w.phaseSwitches[phase] = std::size_t(phase - 1) < ticks.size() && (ticks[phase - 1] & 1);
     static const bool openedEmpty = [] {
         requireDiagramColours(emptyDiagram());
         return samePixels(opening().velocity, emptyDiagram()) && samePixels(opening().acceleration, emptyDiagram());
@@ -497,7 +497,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 'T': {
             const int k = kFirstPhase + static_cast<unsigned char>(argument - '1') % kLastPhase;
-            w.ticks[k] = !w.ticks[k];
+            w.phaseSwitches[k] = !w.phaseSwitches[k];
             break;
         }
         default:

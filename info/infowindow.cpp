@@ -56,7 +56,7 @@ InfoWindow::InfoWindow(QWidget *parent)
             auto *button = new QPushButton(qs(control.caption), this);
             button->setGeometry(placeOf(control));
             button->setFont(windowFont(control.font));
-            button->setAutoDefault(false);
+            button->setAutoDefault(layout::windowRules().enterPressesButton);
             connect(button, &QPushButton::clicked, this,
                     [this, command = control.command] { emit commandChosen(command); });
             widget = button;

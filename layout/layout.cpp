@@ -282,6 +282,7 @@ Window makeInfoWindow()
     // Its designed place, used until the first opening centres it; the
     // client area has a fixed size.
     window.restored = {422, 55, 0, 0};
+    window.placement = Placement::CentreOnDesktop;
     window.contentWidth = 388;
     window.contentHeight = 625;
 
@@ -336,12 +337,13 @@ std::vector<HelpPopup> makeHelpPopups()
 std::vector<Dialog> makeDialogs()
 {
     return {
-        // A help text, with the application title as its caption.
-        {dialog::kHelp, {}, {}, Icon::None, {Answer::Ok}, Answer::Ok, Answer::Ok},
+        // A help text, with the application title as its caption. It comes
+        // from a popup, not from the window: it stands on the screen.
+        {dialog::kHelp, {}, {}, Icon::None, {Answer::Ok}, Answer::Ok, Answer::Ok, Placement::CentreOnScreen},
         {dialog::kBackdropQuestion, windowtext::kBackdropCaption, windowtext::kBackdropQuestion, Icon::Question,
-         {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes, Answer::Cancel},
+         {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes, Answer::Cancel, Placement::CentreOnMainWindow},
         {dialog::kOverflow, {}, std::string(motion::text::kFloatingPointOverflow), Icon::Critical, {Answer::Ok},
-         Answer::Ok, Answer::Ok},
+         Answer::Ok, Answer::Ok, Placement::CentreOnMainWindow},
     };
 }
 
@@ -399,6 +401,44 @@ const char *commandName(Command command)
         break;
     }
     return "closeInfoWindow";
+}
+
+const char *placementName(Placement placement)
+{
+    switch (placement) {
+    case Placement::Designed:
+        return "designed";
+    case Placement::CentreOnDesktop:
+        return "centreOnDesktop";
+    case Placement::CentreOnScreen:
+        return "centreOnScreen";
+    case Placement::CentreOnMainWindow:
+        break;
+    }
+    return "centreOnMainWindow";
+}
+
+const char *unitCompletionName(UnitCompletion) { return "caseSensitivePrefix"; }
+
+const char *popupAnchorName(PopupAnchor) { return "controlTopLeft"; }
+
+const char *systemColourName(SystemColour) { return "buttonShadow"; }
+
+std::string colourName(Rgb colour)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string name = "#";
+    for (const int part : {colour.red, colour.green, colour.blue}) {
+        name += digits[(part >> 4) & 0xF];
+        name += digits[part & 0xF];
+    }
+    return name;
+}
+
+const WindowRules &windowRules()
+{
+    static const WindowRules rules;
+    return rules;
 }
 
 const char *iconName(Icon icon)
@@ -501,6 +541,7 @@ void writeWindow(json::Writer &json, const Window &window)
     json.key("name").value(window.name);
     json.key("title").value(window.title);
     writeRect(json.key("restored"), window.restored);
+    json.key("placement").value(placementName(window.placement));
     json.key("contentWidth").value(window.contentWidth);
     json.key("contentHeight").value(window.contentHeight);
     json.key("contentTop").value(window.contentTop);
@@ -565,6 +606,7 @@ void writeDialog(json::Writer &json, const Dialog &dialog)
     json.close(']');
     json.key("default").value(answerName(dialog.defaultButton));
     json.key("escape").value(answerName(dialog.escapeButton));
+    json.key("placement").value(placementName(dialog.placement));
     json.close('}');
 }
 
@@ -664,7 +706,14 @@ std::string toJson()
     json.key("applicationTitle").value(windowtext::kTitle);
     writeWindow(json.key("mainWindow"), mainWindow());
     writeWindow(json.key("infoWindow"), infoWindow());
-    json.key("infoWindowPlacement").value("centreOnDesktop");
+    const WindowRules &rules = windowRules();
+    json.key("rules").open('{');
+    json.key("enterPressesButton").value(rules.enterPressesButton);
+    json.key("unitCompletion").value(unitCompletionName(rules.unitCompletion));
+    json.key("keyboardPopupAnchor").value(popupAnchorName(rules.keyboardPopupAnchor));
+    json.key("seeThroughLabelInk").value(colourName(rules.seeThroughLabelInk));
+    json.key("tableLineColour").value(systemColourName(rules.tableLineColour));
+    json.close('}');
     json.key("menuBar").open('[');
     for (const MenuItem &item : menuBar())
         writeMenuItem(json, item);

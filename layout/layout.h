@@ -165,12 +165,21 @@ struct Control {
     int index = -1;
 };
 
+// Where a window or a modal box stands each time it opens.
+enum class Placement {
+    Designed,            // at its restored place, where the user left it later
+    CentreOnDesktop,     // centred by its outer size on the area of all screens
+    CentreOnScreen,      // centred on the screen under the mouse pointer, owned by no window
+    CentreOnMainWindow,  // owned by the main window and centred on it
+};
+
 struct Window {
     std::string name;
     std::string title;
     // Where the window stands and how large it is before it is first shown:
     // the outer frame once framed.
     Rect restored;
+    Placement placement = Placement::Designed;
     // The main window: its client area scrolls a content of this size, which
     // opens scrolled down by contentTop, so a control's content y is its
     // place's y + contentTop. The info window: its fixed client size.
@@ -234,6 +243,7 @@ struct Dialog {
     std::vector<Answer> buttons;
     Answer defaultButton = Answer::Ok;
     Answer escapeButton = Answer::Ok;
+    Placement placement = Placement::CentreOnMainWindow;
 };
 
 const std::vector<Dialog> &dialogs();
@@ -251,10 +261,46 @@ inline constexpr char kBackdropQuestion[] = "backdropQuestion";
 inline constexpr char kOverflow[] = "overflow";
 } // namespace dialog
 
+// How a unit box completes what is typed into it from its list.
+enum class UnitCompletion {
+    CaseSensitivePrefix,  // the first entry that begins with the text, letter case as typed
+};
+
+// Where a help popup opened from the keyboard stands; one the mouse opens
+// stands at the pointer.
+enum class PopupAnchor {
+    ControlTopLeft,
+};
+
+// The desktop's colours that the windows take from the system.
+enum class SystemColour {
+    ButtonShadow,
+};
+
+// What both windows do beyond their places and texts.
+struct WindowRules {
+    // Enter on a focused push button presses it.
+    bool enterPressesButton = false;
+    UnitCompletion unitCompletion = UnitCompletion::CaseSensitivePrefix;
+    PopupAnchor keyboardPopupAnchor = PopupAnchor::ControlTopLeft;
+    // The text colour of a label that lets what lies beneath show through.
+    Rgb seeThroughLabelInk{0, 0, 0};
+    // The tables' lines on the backdrop.
+    SystemColour tableLineColour = SystemColour::ButtonShadow;
+};
+const WindowRules &windowRules();
+
 // The names by which the JSON, and the tests' list of what the windows show,
-// spell the table's kinds and icons (commandName and answerName above).
+// spell the table's kinds, icons, placements and rules (commandName and
+// answerName above).
 const char *kindName(Kind kind);
 const char *iconName(Icon icon);
+const char *placementName(Placement placement);
+const char *unitCompletionName(UnitCompletion completion);
+const char *popupAnchorName(PopupAnchor anchor);
+const char *systemColourName(SystemColour colour);
+// "#rrggbb".
+std::string colourName(Rgb colour);
 
 // The whole table as one JSON object in UTF-8; docs/layout-json.md describes
 // its format.

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -180,22 +181,29 @@ std::string groupedText(bool negative, const DecimalDigits &d, std::string_view 
     const int integerDigits = std::max(exponent, 1);
     const std::size_t groupSeparators = (integerDigits - 1) / 3;
 
-    std::string text;
-    text.reserve(negative + integerDigits + groupSeparators * thousands.size() + decimal.size() + kDecimals);
+    // Written byte by byte into one buffer, made a string once: the value
+    // table writes 23 of these on every "Berechnen".
+    std::string text(negative + integerDigits + groupSeparators * thousands.size() + decimal.size() + kDecimals,
+                     '\0');
+    char *out = text.data();
+    const auto put = [&out](std::string_view bytes) {
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
+    };
     if (negative)
-        text.push_back('-');
+        *out++ = '-';
     if (exponent <= 0) {
-        text.push_back('0');
+        *out++ = '0';
     } else {
         for (int i = 0; i < exponent; ++i) {
             if (i > 0 && (exponent - i) % 3 == 0)
-                text.append(thousands);
-            text.push_back(digitAt(i));
+                put(thousands);
+            *out++ = digitAt(i);
         }
     }
-    text.append(decimal);
+    put(decimal);
     for (int i = exponent; i < exponent + kDecimals; ++i)
-        text.push_back(digitAt(i));
+        *out++ = digitAt(i);
     return text;
 }
 
@@ -224,6 +232,7 @@ std::string numberWithUnit(Extended value, int precision, std::string_view unit,
                            const Separators &separators)
 {
     std::string text = formatNumberText(value, precision, separators);
+    text.reserve(text.size() + 1 + unit.size());
     text += ' ';
     text += unit;
     return text;

@@ -48,18 +48,18 @@ void checkPhase(MotionState &state, MessageList &messages, int phase)
 
 } // namespace
 
-void checkPhases(MotionState &state, MessageList &messages, const PhaseTicks &ticks)
+void checkPhases(MotionState &state, MessageList &messages, const PhaseSwitches &switches)
 {
     if (state.time[0] < 0) {
         messages.add(text::kNegativeStartTime);
         return;
     }
     for (int phase = kFirstPhase; phase <= kLastPhase; ++phase) {
-        if (!ticks[phase])
+        if (!switches[phase])
             continue;
         // What counts is whether the previous phase is switched on, not
         // whether it passed its checks.
-        if (phase > kFirstPhase && !ticks[phase - 1])
+        if (phase > kFirstPhase && !switches[phase - 1])
             messages.add(text::previousPhaseNotActive(phase));
         else
             checkPhase(state, messages, phase);

@@ -5,6 +5,9 @@
 
 #include "numbertext.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace motion {
 
 namespace {
@@ -21,12 +24,29 @@ static_assert(valueCellIndicesMatchTable());
 
 } // namespace
 
-ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators)
+// The same bits: -0 is not 0 here.
+template <typename Write>
+const std::string &KnownValueTexts::text(int cell, double value, const Separators &separators, Write write)
+{
+    Known &last = m_cells[cell];
+    if (!last.known || std::bit_cast<std::uint64_t>(last.value) != std::bit_cast<std::uint64_t>(value) ||
+        last.separators.decimal != separators.decimal || last.separators.thousands != separators.thousands) {
+        last.text = write();
+        last.known = true;
+        last.value = value;
+        last.separators = separators;
+    }
+    return last.text;
+}
+
+ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators, KnownValueTexts *known)
 {
     ValueTableTexts texts;
     for (int cell = 0; cell < kValueLabelCount; ++cell) {
         const ValueCell at = kValueCells[cell];
-        texts[cell] = numberWithUnit(cellValue(state, at), kValueTablePrecision, baseUnit(at.row), separators);
+        const double value = cellValue(state, at);
+        const auto write = [&] { return numberWithUnit(value, kValueTablePrecision, baseUnit(at.row), separators); };
+        texts[cell] = known ? known->text(cell, value, separators, write) : write();
     }
     return texts;
 }

@@ -98,8 +98,29 @@ constexpr double cellValue(const MotionState &state, ValueCell cell)
 // The label texts of the value table in the order of kValueCells.
 using ValueTableTexts = std::array<std::string, kValueLabelCount>;
 
-// Every value in its base unit, with the value table's precision.
-ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators);
+// The texts a table was last written with, by cell, and the values they
+// stand for: writing a number is the dearest part of the table, and after an
+// edit most values are what they were.
+class KnownValueTexts {
+public:
+    // The text of `value` in cell `cell`, from `write` unless known.
+    template <typename Write>
+    const std::string &text(int cell, double value, const Separators &separators, Write write);
+
+private:
+    struct Known {
+        bool known = false;
+        double value = 0;
+        Separators separators{};
+        std::string text;
+    };
+    std::array<Known, kValueLabelCount> m_cells{};
+};
+
+// Every value in its base unit, with the value table's precision; the texts
+// already in `known` are taken from there, and the new ones kept in it.
+ValueTableTexts valueTableTexts(const MotionState &state, const Separators &separators,
+                                KnownValueTexts *known = nullptr);
 
 // The value table before the first calculation and after a reset.
 ValueTableTexts zeroValueTableTexts();

@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 
 # fontTools cuts and renames the page's font from Liberation Sans and packs
 # it as WOFF2 (with brotli); esbuild bundles the page's script modules;
-# python3 puts the page together.
-install_missing fonts-liberation2 python3 python3-fonttools python3-brotli base-files esbuild
+# rsvg-convert draws the installed app's icons from the program's; python3
+# puts the page together.
+install_missing fonts-liberation2 python3 python3-fonttools python3-brotli base-files esbuild librsvg2-bin
 
 scripts/web-core.sh
 /usr/bin/python3 web/assemble.py --core build-web/core/web --out build-web

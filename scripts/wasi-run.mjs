@@ -52,6 +52,24 @@ function putSizes(strings, count, size) {
   return ERRNO_SUCCESS;
 }
 
+// Node may make a pipe on the standard output or error non-blocking (it
+// does for this script): once the pipe is full because its reader is slow,
+// a write fails with EAGAIN rather than waiting. The program's calls are
+// synchronous, so this waits here, a little longer each time up to 50 ms,
+// until the reader has made room.
+const pause = new Int32Array(new SharedArrayBuffer(4));
+function writeSome(fd, data) {
+  for (let wait = 1;; wait = Math.min(2 * wait, 50)) {
+    try {
+      return fs.writeSync(fd, data);
+    } catch (error) {
+      if (error.code !== "EAGAIN")
+        throw error;
+      Atomics.wait(pause, 0, 0, wait);
+    }
+  }
+}
+
 const wasi = {
   args_get: (pointers, buffer) => putStrings(argv, pointers, buffer),
   args_sizes_get: (count, size) => putSizes(argv, count, size),
@@ -69,7 +87,7 @@ const wasi = {
       const at = view().getUint32(iovs + 8 * i, true);
       const length = view().getUint32(iovs + 8 * i + 4, true);
       for (let done = 0; done < length;)
-        done += fs.writeSync(fd, bytes(at + done, length - done));
+        done += writeSome(fd, bytes(at + done, length - done));
       total += length;
     }
     view().setUint32(written, total, true);

@@ -35,6 +35,16 @@ LICENCES = [
 ]
 
 ESBUILD = "/usr/bin/esbuild"
+RSVG_CONVERT = "/usr/bin/rsvg-convert"
+
+# The program's icon: the drawing, the sizes rendered from it and committed
+# (packaging/icons/render.sh), and the desktop entry whose comment describes
+# the program.
+ICONS = ROOT / "packaging/icons"
+ICON_SVG = ICONS / "de.tachoplan.Tachoplan.svg"
+ICON_PNGS = {"icon-256.png": ICONS / "256x256/de.tachoplan.Tachoplan.png",
+             "icon-48.png": ICONS / "48x48/de.tachoplan.Tachoplan.png"}
+DESKTOP_ENTRY = ROOT / "packaging/de.tachoplan.Tachoplan.desktop"
 # Where the style sheet gets the font's rules.
 FONT_FACES_MARKER = "/* The font's faces. */"
 
@@ -59,8 +69,7 @@ def inputs(core_dir):
     files += [path for path, _ in fonts.FACES.values()]
     files += core_sources()
     files += [path for _, path in LICENCES]
-    files += [ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png",
-              ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png"]
+    files += [*ICON_PNGS.values(), ICON_SVG, DESKTOP_ENTRY, pathlib.Path(RSVG_CONVERT)]
     return files
 
 
@@ -195,9 +204,9 @@ class CoreModule:
     def inline(self):
         """The one file's blocks, and the scripts among them, which its
         policy allows by their hashes: the wasm as a data block that the
-        page's script decodes."""
+        page's script decodes, its bytes in base64 as data-encoding says."""
         wasm = base64.b64encode(self.wasm).decode()
-        return [f'<script type="application/wasm;base64" id="coreWasm">{wasm}</script>'], []
+        return [f'<script type="application/octet-stream" data-encoding="base64" id="coreWasm">{wasm}</script>'], []
 
 
 # -- The page.
@@ -212,15 +221,16 @@ def layout_block(table):
 
 
 def licence_note(texts, items):
-    """The note under the window and its box: the table's texts, and the
-    licences as `items` (links on the site, the texts in the one file)."""
+    """The note at the menu bar's end, which stands in the page's banner, and
+    its box: the table's texts, and the licences as `items` (links on the
+    site, the texts in the one file)."""
     def paragraph(text):
         # `web/` shows as code.
         parts = html.escape(text).split("`")
         return "<p>" + "".join(f"<code>{part}</code>" if i % 2 else part for i, part in enumerate(parts)) + "</p>"
     caption = html.escape(texts["caption"])
-    return "\n".join([
-        f'<div id="licenceNote">\n<button id="licenceButton" type="button">{caption}</button>\n</div>',
+    note = f'<div id="licenceNote">\n<button id="licenceButton" type="button">{caption}</button>\n</div>'
+    return note, "\n".join([
         '<dialog id="licenceDialog" aria-labelledby="licenceCaption">',
         f'<div class="titleBar"><span id="licenceCaption">{caption}</span></div>',
         '<div class="licenceBody">', *map(paragraph, texts["paragraphs"]), items, "</div>",
@@ -264,6 +274,69 @@ def service_worker(files):
     return f"self.BUILD = {build};\n".encode() + (WEB / "sw.js").read_bytes()
 
 
+# -- The installed app: its manifest and icons.
+
+# The safe zone of a maskable icon is the circle of 80 % of its width about
+# its middle: the drawing, a rounded square whose corners reach 57 % of its
+# width from its middle, shrunk to 62.5 % keeps them at 36 %, on a full
+# square of the window's face.
+MASKABLE_SCALE = 0.625
+MASKABLE_BACKGROUND = "#efefef"
+
+
+def render_icon(svg, size):
+    done = subprocess.run([RSVG_CONVERT, "-w", str(size), "-h", str(size)], input=svg, capture_output=True)
+    if done.returncode:
+        sys.exit(f"the icon did not render at {size} px:\n{done.stderr.decode()}")
+    return done.stdout
+
+
+def maskable_drawing(svg):
+    """The icon's drawing smaller on a full square, for launchers that cut
+    it to a circle or another shape."""
+    text = svg.decode()
+    inner = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S).group(1)
+    viewbox = re.search(r'<svg\b[^>]*\bviewBox="([^"]+)"', text).group(1)
+    width = float(viewbox.split()[2])
+    side = width * MASKABLE_SCALE
+    offset = (width - side) / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{viewbox}">'
+            f'<rect width="100%" height="100%" fill="{MASKABLE_BACKGROUND}"/>'
+            f'<svg x="{offset:g}" y="{offset:g}" width="{side:g}" height="{side:g}" viewBox="{viewbox}">'
+            f"{inner}</svg></svg>").encode()
+
+
+def app_icons():
+    """The page's icons by file name: the committed sizes, and those that the
+    browsers want for an installed app rendered from the drawing."""
+    svg = ICON_SVG.read_bytes()
+    icons = {name: path.read_bytes() for name, path in ICON_PNGS.items()}
+    icons["icon-192.png"] = render_icon(svg, 192)
+    icons["icon-512.png"] = render_icon(svg, 512)
+    icons["icon-maskable-512.png"] = render_icon(maskable_drawing(svg), 512)
+    return icons
+
+
+def desktop_comment():
+    """The desktop entry's German comment, which says what the program does."""
+    for line in DESKTOP_ENTRY.read_text().splitlines():
+        if line.startswith("Comment="):
+            return line.removeprefix("Comment=")
+    sys.exit(f"{DESKTOP_ENTRY} has no Comment")
+
+
+def manifest():
+    """web/manifest.webmanifest with the description and the icons."""
+    data = json.loads((WEB / "manifest.webmanifest").read_text())
+    data["description"] = desktop_comment()
+    data["icons"] = [
+        {"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose}
+        for name, size, purpose in (("icon-48.png", 48, "any"), ("icon-192.png", 192, "any"),
+                                    ("icon-256.png", 256, "any"), ("icon-512.png", 512, "any"),
+                                    ("icon-maskable-512.png", 512, "maskable"))]
+    return (json.dumps(data, ensure_ascii=False, indent=2) + "\n").encode()
+
+
 class Parts:
     """What both pages are made of."""
 
@@ -293,9 +366,7 @@ def build_site(parts, site):
         "tachoplan.css": with_font_faces(parts.css, font_faces(parts.faces, lambda name: name)).encode(),
         "tachoplan.js": parts.script.encode(),
         **parts.core.site_files(),
-        "manifest.webmanifest": (WEB / "manifest.webmanifest").read_bytes(),
-        "icon-256.png": (ROOT / "packaging/icons/256x256/de.tachoplan.Tachoplan.png").read_bytes(),
-        "icon-48.png": (ROOT / "packaging/icons/48x48/de.tachoplan.Tachoplan.png").read_bytes(),
+        **app_icons(),
         **parts.font_files,
     }
     licence_links = []
@@ -314,9 +385,10 @@ def build_site(parts, site):
         '<link rel="stylesheet" href="tachoplan.css">',
     ])
     scripts = "\n".join([parts.layout, *parts.core.site_scripts(), '<script src="tachoplan.js" defer></script>'])
+    note, dialog = licence_note(parts.table["licences"], "<ul>" + "".join(licence_links) + "</ul>")
     files["index.html"] = fill(parts.template, CSP=SITE_CSP, HEAD=head, SCRIPTS=scripts, TITLE=parts.title,
-                               LICENCES=licence_note(parts.table["licences"],
-                                                     "<ul>" + "".join(licence_links) + "</ul>")).encode()
+                               LICENCENOTE=note, LICENCES=dialog).encode()
+    files["manifest.webmanifest"] = manifest()
     files["sw.js"] = service_worker(files)
     for name, data in files.items():
         (site / name).write_bytes(data)
@@ -336,10 +408,11 @@ def build_one_file(parts, path):
     licence_texts = "".join(
         f"<details><summary>{html.escape(title)}</summary><pre>{html.escape(file.read_text())}</pre></details>"
         for _, title, file in parts.licences)
+    note, dialog = licence_note(parts.table["licences"], licence_texts)
     path.write_text(fill(
         parts.template, CSP=csp, HEAD=f"<style>{css}</style>",
         SCRIPTS="\n".join([parts.layout, *core_blocks, f"<script>{script}</script>"]),
-        TITLE=parts.title, LICENCES=licence_note(parts.table["licences"], licence_texts)))
+        TITLE=parts.title, LICENCENOTE=note, LICENCES=dialog))
 
 
 def build(core_dir, out):

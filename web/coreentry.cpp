@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser edition's way into the core. The page hands over the controls'
-// state by the controls' names and asks for the commands by theirs; the
-// session of commands/session.h decides what follows, and this file only
-// translates: names to the core's indices on the way in, the session's
-// WindowUpdate to JSON by the same names on the way out. The bitmaps stay in
-// the module's memory; the answer says where.
+// The browser edition's way into the core. The page reports each edit by the
+// control's name and asks for the commands by theirs; the session of
+// commands/session.h holds the window and decides what follows, and this
+// file only writes the session's WindowUpdate as a JSON reply by the same
+// names. The bitmaps stay in the module's memory; the reply says where.
 
 #include "coreentry.h"
 
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -25,33 +23,9 @@
 
 namespace {
 
-// The controls of the main window by name, sorted for a binary search: the
-// page names about thirty of them before every "Berechnen".
-class ControlIndex {
-public:
-    ControlIndex()
-    {
-        for (const layout::Control &control : layout::mainWindow().controls)
-            m_controls.emplace_back(control.name, &control);
-        std::sort(m_controls.begin(), m_controls.end(),
-                  [](const Entry &a, const Entry &b) { return a.first < b.first; });
-    }
-
-    const layout::Control *find(std::string_view name) const
-    {
-        const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), name,
-                                         [](const Entry &item, std::string_view wanted) { return item.first < wanted; });
-        return at != m_controls.end() && at->first == name ? at->second : nullptr;
-    }
-
-private:
-    using Entry = std::pair<std::string_view, const layout::Control *>;
-    std::vector<Entry> m_controls;
-};
-
-// The names the answers use, made once.
-struct AnswerNames {
-    AnswerNames()
+// The names the replies use, made once.
+struct ReplyNames {
+    ReplyNames()
     {
         for (int field = 0; field < motion::kInputFieldCount; ++field) {
             fields[field] = layout::inputFieldName(field);
@@ -71,64 +45,47 @@ struct AnswerNames {
         layout::name::kVelocityDiagram, layout::name::kAccelerationDiagram, layout::name::kBackdrop};
 };
 
-struct Entry {
+// What the module keeps between calls: the session, which holds the whole
+// window, and the last reply.
+struct ModuleState {
     commands::Session session;
-    // The input table as the page last handed it over, or as the last
-    // command left it.
-    std::array<std::string, motion::kInputFieldCount> fields;
-    std::array<std::string, motion::kInputFieldCount> units;
-    motion::PhaseTicks ticks{};
-    std::string answer;
+    std::string reply;
     // Where a native build keeps its pixels in another order, their bytes
     // R, G, B, 255.
     std::array<std::vector<std::uint32_t>, commands::kBitmapCount> rgba;
 };
 
-Entry &entry()
+ModuleState &module()
 {
-    static Entry current;
+    static ModuleState current;
     return current;
 }
 
-const ControlIndex &controls()
+const ReplyNames &names()
 {
-    static const ControlIndex index;
-    return index;
-}
-
-const AnswerNames &names()
-{
-    static const AnswerNames made;
+    static const ReplyNames made;
     return made;
 }
 
-const char *answered() { return entry().answer.c_str(); }
+const char *replied() { return module().reply.c_str(); }
 
 const char *nothingChanged()
 {
-    entry().answer = "{}";
-    return answered();
+    module().reply = "{}";
+    return replied();
 }
 
 const char *failed(std::string_view why)
 {
-    std::string &answer = entry().answer;
-    answer.clear();
-    json::Writer(answer).open('{').key("error").value(why).close('}');
-    return answered();
+    std::string &reply = module().reply;
+    reply.clear();
+    json::Writer(reply).open('{').key("error").value(why).close('}');
+    return replied();
 }
 
 std::string_view textOf(const char *text) { return text ? std::string_view(text) : std::string_view(); }
 
-// A colour as CSS writes it, "#rrggbb".
-std::string cssColour(layout::Rgb colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff, colour.blue & 0xff);
-    return text;
-}
-
-const std::uint8_t *rgbaBytes(Entry &e, commands::Bitmap which)
+const std::uint8_t *rgbaBytes(ModuleState &e, commands::Bitmap which)
 {
     const diagrams::Canvas &canvas = e.session.canvas(which);
     // The browser build stores the bytes R, G, B, 255 already.
@@ -184,31 +141,15 @@ void writeGiven(LazyObject &object, const Names &names, const Values &values)
     }
 }
 
-// The session keeps the input table as the command left it, so the next
-// command reads what the page now shows.
-void keepInputTable(Entry &e, const commands::WindowUpdate &update)
-{
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        if (update.fieldTexts[field])
-            e.fields[field] = *update.fieldTexts[field];
-        if (update.unitTexts[field])
-            e.units[field] = *update.unitTexts[field];
-    }
-    for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase) {
-        if (update.ticks[phase])
-            e.ticks[phase] = *update.ticks[phase];
-    }
-}
-
-const char *answer(const commands::WindowUpdate &update)
+// The reply to one call: what changes on the screen, by the controls' names.
+const char *reply(const commands::WindowUpdate &update)
 {
     if (!update.error.empty())
         return failed(update.error);
-    Entry &e = entry();
-    keepInputTable(e, update);
-    const AnswerNames &name = names();
-    e.answer.clear();
-    json::Writer json(e.answer);
+    ModuleState &e = module();
+    const ReplyNames &name = names();
+    e.reply.clear();
+    json::Writer json(e.reply);
     json.open('{');
     {
         LazyObject texts(json, "texts");
@@ -218,9 +159,11 @@ const char *answer(const commands::WindowUpdate &update)
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }
+    if (update.announcement)
+        json.key("announce").open('{').key(layout::name::kMessageBox).value(*update.announcement).close('}');
     {
-        LazyObject checked(json, "checked");
-        writeGiven(checked, name.phaseSwitches, update.ticks);
+        LazyObject switches(json, "phaseSwitches");
+        writeGiven(switches, name.phaseSwitches, update.phaseSwitches);
     }
     {
         LazyObject looks(json, "looks");
@@ -230,7 +173,7 @@ const char *answer(const commands::WindowUpdate &update)
             const commands::FieldLook &look = *update.looks[field];
             looks.key(name.fields[field]).open('{').key("malformed").value(look.malformed).key("colour");
             if (look.colour)
-                json.value(cssColour(*look.colour));
+                json.value(layout::colourName(*look.colour));
             else
                 json.null();
             json.key("description").value(look.description).close('}');
@@ -265,82 +208,50 @@ const char *answer(const commands::WindowUpdate &update)
         json.key("openWindow").value(update.openWindow);
     if (!update.closeWindow.empty())
         json.key("closeWindow").value(update.closeWindow);
+    if (!update.focus.empty())
+        json.key("focus").value(update.focus);
     json.close('}');
-    return answered();
-}
-
-commands::InputTable inputTable(const Entry &e)
-{
-    commands::InputTable table;
-    for (int field = 0; field < motion::kInputFieldCount; ++field) {
-        table.fields[field] = e.fields[field];
-        table.units[field] = e.units[field];
-    }
-    table.ticks = e.ticks;
-    return table;
+    return replied();
 }
 
 } // namespace
 
 extern "C" {
 
-TACHOPLAN_EXPORT const char *tp_setText(const char *control, const char *text)
-{
-    const layout::Control *found = controls().find(textOf(control));
-    if (!found || (found->kind != layout::Kind::Field && found->kind != layout::Kind::UnitBox))
-        return failed("no input field or unit box of that name");
-    Entry &e = entry();
-    (found->kind == layout::Kind::Field ? e.fields : e.units)[found->index] = textOf(text);
-    return nothingChanged();
-}
-
-TACHOPLAN_EXPORT const char *tp_setChecked(const char *control, int on)
-{
-    const layout::Control *found = controls().find(textOf(control));
-    if (!found || found->kind != layout::Kind::PhaseSwitch)
-        return failed("no phase switch of that name");
-    entry().ticks[found->index] = on != 0;
-    return nothingChanged();
-}
-
 TACHOPLAN_EXPORT const char *tp_setSeparators(int decimal, int group)
 {
     if (decimal <= 0 || group < 0)
         return failed("a decimal separator is a character, a group separator a character or 0");
-    entry().session.setSeparators({static_cast<char32_t>(decimal), static_cast<char32_t>(group)});
+    module().session.setSeparators({static_cast<char32_t>(decimal), static_cast<char32_t>(group)});
     return nothingChanged();
 }
 
 TACHOPLAN_EXPORT const char *tp_open(int lineColour)
 {
-    return answer(entry().session.open(static_cast<diagrams::Colour>(lineColour)));
+    return reply(module().session.open(static_cast<diagrams::Colour>(lineColour)));
+}
+
+TACHOPLAN_EXPORT const char *tp_edit(const char *control, const char *text)
+{
+    return reply(module().session.edit(textOf(control), textOf(text)));
+}
+
+TACHOPLAN_EXPORT const char *tp_switchPhase(const char *control, int on)
+{
+    return reply(module().session.switchPhase(textOf(control), on != 0));
 }
 
 TACHOPLAN_EXPORT const char *tp_run(const char *command)
 {
     const std::optional<layout::Command> named = layout::commandNamed(textOf(command));
-    if (!named)
+    if (!named || *named == layout::Command::None)
         return failed("no command of that name");
-    Entry &e = entry();
-    return answer(e.session.run(*named, inputTable(e)));
-}
-
-TACHOPLAN_EXPORT const char *tp_edited(const char *control, const char *text)
-{
-    const layout::Control *found = controls().find(textOf(control));
-    Entry &e = entry();
-    if (found && found->kind == layout::Kind::UnitBox) {
-        e.units[found->index] = textOf(text);
-        return answer(e.session.inputUnitEdited(found->index, textOf(text)));
-    }
-    if (found && found->kind == layout::Kind::DisplayBox)
-        return answer(e.session.displayUnitEdited(found->index, textOf(text)));
-    return failed("no unit box of that name");
+    return reply(module().session.run(*named));
 }
 
 TACHOPLAN_EXPORT const char *tp_chooseHelp(const char *popup)
 {
-    return answer(entry().session.chooseHelp(textOf(popup)));
+    return reply(module().session.chooseHelp(textOf(popup)));
 }
 
 TACHOPLAN_EXPORT const char *tp_answer(const char *dialog, const char *answerName)
@@ -348,24 +259,24 @@ TACHOPLAN_EXPORT const char *tp_answer(const char *dialog, const char *answerNam
     const std::optional<layout::Answer> named = layout::answerNamed(textOf(answerName));
     if (!named)
         return failed("no answer of that name");
-    return answer(entry().session.answer(textOf(dialog), *named));
+    return reply(module().session.answer(textOf(dialog), *named));
 }
 
-TACHOPLAN_EXPORT int tp_answerLength()
+TACHOPLAN_EXPORT int tp_replyLength()
 {
-    return static_cast<int>(entry().answer.size());
+    return static_cast<int>(module().reply.size());
 }
 
 TACHOPLAN_EXPORT const char *tp_layout()
 {
-    entry().answer = layout::toJson();
-    return answered();
+    module().reply = layout::toJson();
+    return replied();
 }
 
 } // extern "C"
 
 namespace coreentry {
 
-const commands::Session &session() { return entry().session; }
+const commands::Session &session() { return module().session; }
 
 } // namespace coreentry

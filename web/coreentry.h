@@ -5,8 +5,8 @@
 
 // The functions the page calls (docs/page-entry.md). Controls, commands,
 // help popups, dialogs and answers go in by their names in the layout table,
-// texts as UTF-8. Each call answers with a JSON text in UTF-8, valid until
-// the next call, of what changes on the screen. In the WebAssembly module
+// texts as UTF-8. Each call replies with a JSON text in UTF-8, valid until
+// the next call, of what changes on the screen and nothing else. In the WebAssembly module
 // they are exported under these names; a native build links them like any
 // other function, for its tests.
 
@@ -22,30 +22,28 @@
 #define TACHOPLAN_EXPORT
 #endif
 
-// A call the page got wrong answers {"error":"..."} and changes nothing.
+// A call the page got wrong replies {"error":"..."} and changes nothing.
 extern "C" {
 
-// The text of an input field or of an input unit box as the page shows it
-// now. Answers {}.
-const char *tp_setText(const char *control, const char *text);
-// A phase switch, `on` 0 or 1. Answers {}.
-const char *tp_setChecked(const char *control, int on);
 // The locale's separators as code points, `group` 0 where digits are not
-// grouped. Answers {}.
+// grouped. Replies {}.
 const char *tp_setSeparators(int decimal, int group);
 // The window as it opens; lineColour 0xRRGGBB draws the tables' lines.
 const char *tp_open(int lineColour);
+// The user changed the text of an input field, an input unit box or a
+// display unit box.
+const char *tp_edit(const char *control, const char *text);
+// The user switched a phase switch on (`on` 1) or off (0).
+const char *tp_switchPhase(const char *control, int on);
 // A button's or a menu entry's command by its name in the layout table.
 const char *tp_run(const char *command);
-// The user changed the text of a unit box or a display unit box.
-const char *tp_edited(const char *control, const char *text);
 // The entry of the help popup named `popup` was chosen.
 const char *tp_chooseHelp(const char *popup);
 // The dialog named `dialog` was answered "ok", "yes", "no" or "cancel".
 const char *tp_answer(const char *dialog, const char *answer);
 
-// The length in bytes of the last answer, without its closing zero byte.
-int tp_answerLength();
+// The length in bytes of the last reply, without its closing zero byte.
+int tp_replyLength();
 
 // The layout table of both windows, with their menus, help popups and
 // dialogs (docs/layout-json.md).

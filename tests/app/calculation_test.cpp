@@ -107,7 +107,7 @@ TEST_F(Calculation, OverflowInAConversionStopsTheClick)
     chooseUnit(unitBox(endTimeField(1)), "h");
     type(field(kStartTimeField), "");
 
-    const SeenMessageBox seen = answerMessageBox([this] { clickBerechnen(); });
+    const SeenModalBox seen = answerModalBox([this] { clickBerechnen(); });
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.text, "Gleitkommaüberlauf.");
     EXPECT_EQ(seen.title, applicationTitle());
@@ -131,7 +131,7 @@ TEST_F(Calculation, OverflowInAConversionStopsTheClick)
 TEST_F(Calculation, OverflowInAPhaseResultKeepsTheTable)
 {
     enterPhase(phaseSwitch(1), field(endTimeField(1)), field(endDistanceField(1)), "1E-200", "1E200");
-    const SeenMessageBox seen = answerMessageBox([this] { clickBerechnen(); });
+    const SeenModalBox seen = answerModalBox([this] { clickBerechnen(); });
     EXPECT_EQ(seen.text, "Gleitkommaüberlauf.");
     EXPECT_EQ(window->motionState().time[1], 1e-200);
     EXPECT_EQ(window->motionState().acceleration[1], 0);

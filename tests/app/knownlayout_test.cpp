@@ -158,7 +158,7 @@ struct SeenBox {
 SeenBox seenBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    handleMessageBox(action, [&seen](QMessageBox *box) {
+    handleModalBox(action, [&seen](QMessageBox *box) {
         seen.shown = true;
         seen.caption = box->windowTitle();
         seen.text = box->text();

@@ -10,16 +10,16 @@
 
 #include <functional>
 
-// What a modal message box showed before the test answered it.
-struct SeenMessageBox {
+// What a modal box showed before the test answered it.
+struct SeenModalBox {
     bool shown = false;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Runs `action` and hands the first message box it opens to `handle`, which
+// Runs `action` and hands the first modal box it opens to `handle`, which
 // answers it.
-inline void handleMessageBox(const std::function<void()> &action, const std::function<void(QMessageBox *)> &handle)
+inline void handleModalBox(const std::function<void()> &action, const std::function<void(QMessageBox *)> &handle)
 {
     bool handled = false;
     QTimer poll;
@@ -35,12 +35,12 @@ inline void handleMessageBox(const std::function<void()> &action, const std::fun
     action();
 }
 
-// Runs `action` and answers the first message box it opens with `answer`.
-inline SeenMessageBox answerMessageBox(const std::function<void()> &action,
+// Runs `action` and answers the first modal box it opens with `answer`.
+inline SeenModalBox answerModalBox(const std::function<void()> &action,
                                        QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
-    SeenMessageBox seen;
-    handleMessageBox(action, [&](QMessageBox *box) {
+    SeenModalBox seen;
+    handleModalBox(action, [&](QMessageBox *box) {
         seen = {true, box->windowTitle(), box->text(), box->icon()};
         if (QAbstractButton *button = box->button(answer))
             button->click();

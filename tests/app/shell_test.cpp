@@ -64,8 +64,8 @@ TEST_F(Shell, BackdropQuestionHidesAndShowsTheBackdrop)
     const Step steps[] = {{QMessageBox::Yes, false}, {QMessageBox::Cancel, false}, {QMessageBox::Yes, false},
                           {QMessageBox::No, true},   {QMessageBox::Cancel, true},  {QMessageBox::No, true}};
     for (const Step &step : steps) {
-        const SeenMessageBox seen =
-            answerMessageBox([this] { menuEntry(widgetname::kBackdropAction)->trigger(); }, step.answer);
+        const SeenModalBox seen =
+            answerModalBox([this] { menuEntry(widgetname::kBackdropAction)->trigger(); }, step.answer);
         EXPECT_EQ(seen.title, "Hintergrundfehler");
         EXPECT_EQ(seen.text, german(windowtext::kBackdropQuestion));
         EXPECT_EQ(seen.icon, QMessageBox::Question);
@@ -254,7 +254,7 @@ TEST_F(Shell, HelpPopupsShowTheirTexts)
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), 1);
         EXPECT_EQ(menu->actions().first()->text(), "?");
-        const SeenMessageBox seen = answerMessageBox([menu] {
+        const SeenModalBox seen = answerModalBox([menu] {
             menu->actions().first()->trigger();
             menu->close();
         });

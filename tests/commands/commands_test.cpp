@@ -28,7 +28,7 @@ commands::InputTable phaseOne()
     commands::InputTable input;
     input.fields = {"0", "10", "", "", "", "", "0", "100", "", "", "", "", "0"};
     input.units.fill("s");
-    input.ticks[1] = true;
+    input.phaseSwitches[1] = true;
     return input;
 }
 
@@ -129,7 +129,7 @@ TEST(CommandDiagramme, DrawsOnlyAfterACleanCalculationOfPhaseOne)
         SCOPED_TRACE(c.what);
         commands::InputTable input = phaseOne();
         input.fields[motion::endTimeField(1)] = c.endTime;
-        input.ticks[1] = c.tick;
+        input.phaseSwitches[1] = c.tick;
         motion::MotionState state{};
         motion::MessageList messages;
         commands::calculate(state, messages, input, motion::kGermanSeparators);
@@ -221,7 +221,7 @@ namespace {
 void expectBlankTables(const commands::BlankTables &tables)
 {
     EXPECT_EQ(tables.fields, motion::InputTexts({"0", "", "", "", "", "", "0", "", "", "", "", "", "0"}));
-    EXPECT_EQ(tables.ticks, motion::PhaseTicks{});
+    EXPECT_EQ(tables.phaseSwitches, motion::PhaseSwitches{});
     EXPECT_EQ(tables.valueTable[valueCellIndex(0, ValueRow::Time)], "0,0000 s");
     EXPECT_EQ(tables.valueTable[valueCellIndex(1, ValueRow::Distance)], "0,0000 m");
     EXPECT_EQ(tables.valueTable[valueCellIndex(5, ValueRow::Speed)], "0,0000 m/s");

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command on a Wayland desktop of its own: weston with its headless
-# back end at 1280x1024, on a socket in a fresh runtime folder. The command
-# finds it through XDG_RUNTIME_DIR and WAYLAND_DISPLAY, with
+# back end at 1280x1024 and no panel, on a socket in a fresh runtime folder.
+# The command finds it through XDG_RUNTIME_DIR and WAYLAND_DISPLAY, with
 # QT_QPA_PLATFORM=wayland and no X display; the compositor goes when the
 # command ends. Fails, and says why, when weston cannot start.
 #   on-wayland.sh COMMAND [ARGUMENT...]
@@ -30,9 +30,14 @@ trap finish EXIT
 runtime="$scratch/runtime"
 mkdir -m 700 "$runtime" "$scratch/home"
 socket=tachoplan-test
+# The shell's panel comes from a client of its own, which on a busy machine
+# shows up only after the command's first window: the space that a
+# maximized window gets would shrink while the command runs. Without it,
+# that space is the whole screen from the start.
+printf '[shell]\npanel-position=none\n' > "$scratch/weston.ini"
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home" XDG_RUNTIME_DIR="$runtime" \
-  weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
-  --idle-time=0 --log="$scratch/weston.log" > "$scratch/weston.out" 2>&1 &
+  weston --config="$scratch/weston.ini" --backend=headless-backend.so --socket="$socket" \
+  --width=1280 --height=1024 --idle-time=0 --log="$scratch/weston.log" > "$scratch/weston.out" 2>&1 &
 compositor=$!
 said() { cat "$scratch/weston.out" "$scratch/weston.log" 2> /dev/null | tail -n 20; }
 
@@ -50,4 +55,11 @@ export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayl
 # program; Qt's Wayland text input then looks for the seat's keyboard and
 # crashes. The toolkit's own compose input, as on X11, needs none.
 export QT_IM_MODULE=compose
+# Qt takes a window whose last frame the compositor has not acknowledged
+# within 100 ms for hidden, and while it is, Qt 6.4 does not tell the
+# compositor the window's new geometry when it configures a new state: the
+# next frame, of the maximized size but with the old geometry, breaks the
+# protocol, and the compositor ends the connection. A busy compositor takes
+# longer than that; this limit outlasts any test.
+export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=600000
 "$@"

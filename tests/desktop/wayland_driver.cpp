@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QGenericPlugin>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,32 @@ void say(const QString &line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
+}
+
+// Waits until the compositor has shown the frames that `window` has drawn so
+// far: the toolkit hands a window the next update request only once the
+// compositor has shown its last frame. The first request may still draw a
+// frame (of a size the window has just taken), the second waits for it.
+bool waitForShownFrames(QWindow *window)
+{
+    class UpdateWatch : public QObject {
+    public:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::UpdateRequest)
+                ++requests;
+            return false;
+        }
+        int requests = 0;
+    } watch;
+    window->installEventFilter(&watch);
+    bool shown = true;
+    for (int round = 1; round <= 2 && shown; ++round) {
+        window->requestUpdate();
+        shown = QTest::qWaitFor([&watch, round] { return watch.requests >= round; }, kCompositorAnswer);
+    }
+    window->removeEventFilter(&watch);
+    return shown;
 }
 
 // The first control below `root` whose accessible text `kind` reads `text`;
@@ -257,7 +284,8 @@ private:
                QStringLiteral("the main window does not maximize again"));
         // Once the frames drawn so far are shown, the next one goes to the
         // compositor as soon as it is drawn.
-        QTest::qWait(200);
+        expect(waitForShownFrames(form->windowHandle()),
+               QStringLiteral("the compositor does not show the maximized window's frames"));
         form->showNormal();
         form->repaint();
         expectRestored(form, maximized, QStringLiteral("by showNormal()"));

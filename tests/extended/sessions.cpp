@@ -79,7 +79,7 @@ const char *const kExtremes[] = {
 struct Table {
     std::array<std::string, kInputFieldCount> fields;
     std::array<std::string, kInputFieldCount> units;
-    motion::PhaseTicks ticks{};
+    motion::PhaseSwitches phaseSwitches{};
 };
 
 class SessionMaker {
@@ -142,7 +142,7 @@ public:
         t.fields[motion::kStartSpeedField] = school(true);
         const int phases = 1 + r.below(kLastPhase);
         for (int k = 1; k <= kLastPhase; ++k) {
-            t.ticks[k] = k <= phases || r.chance(10);
+            t.phaseSwitches[k] = k <= phases || r.chance(10);
             time += 1 + r.next() % 600;
             t.fields[motion::endTimeField(k)] = r.chance(90) ? decimal(time * 10 + r.below(10), 1, false, m_separator)
                                                              : anyField(false);
@@ -164,7 +164,7 @@ public:
         t.fields[motion::kStartSpeedField] = "0";
         t.fields[motion::endTimeField(1)] = decimal(tenths, 1, false, m_separator);
         t.fields[motion::endDistanceField(1)] = decimal(odd * tenths * tenths * 25, 8, false, m_separator);
-        t.ticks[1] = true;
+        t.phaseSwitches[1] = true;
     }
 
     // Values at the ends of the ranges in every field.
@@ -174,7 +174,7 @@ public:
         for (int field = 0; field < kInputFieldCount; ++field)
             t.fields[field] = r.chance(60) ? extreme() : anyField(true);
         for (int k = 1; k <= kLastPhase; ++k)
-            t.ticks[k] = r.chance(70);
+            t.phaseSwitches[k] = r.chance(70);
     }
 
     // Some fields, units or ticks changed for the next click.
@@ -184,7 +184,7 @@ public:
             const int field = r.below(kInputFieldCount);
             switch (r.below(4)) {
             case 0:
-                t.ticks[1 + r.below(kLastPhase)] ^= true;
+                t.phaseSwitches[1 + r.below(kLastPhase)] ^= true;
                 break;
             case 1:
                 chooseUnits(t);
@@ -338,9 +338,9 @@ void click(const Table &t, const motion::Separators &separators, motion::MotionS
         input.units[field] = t.units[field];
         fields += " [" + t.fields[field] + " " + t.units[field] + "]";
     }
-    input.ticks = t.ticks;
+    input.phaseSwitches = t.phaseSwitches;
     for (int k = 1; k <= kLastPhase; ++k)
-        fields += t.ticks[k] ? " x" : " o";
+        fields += t.phaseSwitches[k] ? " x" : " o";
     out.line(fields);
 
     const commands::CalculationResult result = commands::calculate(state, messages, input, separators);

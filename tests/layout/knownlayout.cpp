@@ -106,7 +106,7 @@ std::vector<Row> windowRows()
                         number(window->restored.width), number(window->restored.height),
                         number(window->contentWidth), number(window->contentHeight), number(window->contentTop),
                         number(window->scrollStep), window->clientArea, window->clientContent, window->menuBar,
-                        font(layout::kWindowFont)});
+                        font(layout::kWindowFont), layout::placementName(window->placement)});
     return rows;
 }
 
@@ -169,7 +169,7 @@ std::vector<Row> dialogRows()
             buttons.push_back(std::string(layout::answerName(answer)) + '=' + layout::answerText(answer));
         rows.push_back({dialog.name, cell(dialog.caption), layout::iconName(dialog.icon), joined(buttons),
                         layout::answerName(dialog.defaultButton), layout::answerName(dialog.escapeButton),
-                        cell(dialog.text)});
+                        layout::placementName(dialog.placement), cell(dialog.text)});
     }
     return rows;
 }
@@ -203,7 +203,8 @@ std::string knownLayoutText()
 # relative to its client area; a width of 0 sizes the control to its
 # caption. font is the pixel size, then bold and underline; tab the place
 # in the Tab order from 0, "-" for none; rows stand in stacking order, each
-# above the ones before it.
+# above the ones before it. placement says where a window or a modal box
+# stands each time it opens; the rules hold in both windows.
 )";
     std::string families;
     for (const char *family : layout::kFontFamilies)
@@ -224,7 +225,7 @@ std::string knownLayoutText()
     section(out, "texts", {"name", "text"}, texts);
     section(out, "windows",
             {"name", "title", "x", "y", "width", "height", "contentWidth", "contentHeight", "contentTop",
-             "scrollStep", "clientArea", "clientContent", "menuBar", "font"},
+             "scrollStep", "clientArea", "clientContent", "menuBar", "font", "placement"},
             windowRows());
     for (const layout::Window *window : {&layout::mainWindow(), &layout::infoWindow()})
         section(out, "controls " + window->name,
@@ -233,6 +234,14 @@ std::string knownLayoutText()
                 controlRows(*window));
     section(out, "menus", {"menu", "kind", "name", "caption", "command", "shortcut"}, menuRows());
     section(out, "help popups", {"name", "item", "itemName", "controls", "text"}, helpRows());
-    section(out, "dialogs", {"name", "caption", "icon", "buttons", "default", "escape", "text"}, dialogRows());
+    section(out, "dialogs", {"name", "caption", "icon", "buttons", "default", "escape", "placement", "text"},
+            dialogRows());
+    const layout::WindowRules &rules = layout::windowRules();
+    section(out, "rules", {"rule", "value"},
+            {{"enterPressesButton", rules.enterPressesButton ? "yes" : "no"},
+             {"unitCompletion", layout::unitCompletionName(rules.unitCompletion)},
+             {"keyboardPopupAnchor", layout::popupAnchorName(rules.keyboardPopupAnchor)},
+             {"seeThroughLabelInk", layout::colourName(rules.seeThroughLabelInk)},
+             {"tableLineColour", layout::systemColourName(rules.tableLineColour)}});
     return out;
 }

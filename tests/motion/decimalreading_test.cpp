@@ -122,10 +122,19 @@ Parts anyNumber(std::mt19937_64 &random)
     case 2: {
         const double low = anydouble::anyDouble(random);
         const double high = std::nextafter(low, std::numeric_limits<double>::infinity());
-        // long double holds the tie exactly where it has 54 bits or more.
+        // A long double of fewer than 54 bits never holds the tie.
         if constexpr (std::numeric_limits<long double>::digits < 54)
             return anyNumber(random);
-        const long double tie = (static_cast<long double>(low) + static_cast<long double>(high)) / 2;
+        // The tie is low and half the step to high, both exact here. The
+        // sum of low and high would overflow at the top of double's range
+        // where long double has no wider range (a pair of doubles on
+        // ppc64el). Such a pair cannot hold half a step below the smallest
+        // normal double either: those ties are drawn where long double is
+        // wider (x86, arm64), and another number here.
+        const long double halfStep = (static_cast<long double>(high) - low) / 2;
+        const long double tie = low + halfStep;
+        if (!(tie > low && tie < high && tie - low == halfStep && high - tie == halfStep))
+            return anyNumber(random);
         std::snprintf(buffer, sizeof buffer, "%.800Le", tie);
         parts = partsOf(buffer);
         parts.fracDigits.erase(parts.fracDigits.find_last_not_of('0') + 1);

@@ -63,7 +63,7 @@ TEST(CheckPhases, MessagesAndReadyPhases)
         state.timePresent[0] = 1;
         state.distancePresent[0] = c.startPresent >= 2;
         state.speedPresent = c.startPresent >= 3;
-        motion::PhaseTicks ticks{};
+        motion::PhaseSwitches ticks{};
         for (int k = 1; k <= 5; ++k) {
             const Phase &p = c.phases[k - 1];
             ticks[k] = p.ticked;

@@ -24,22 +24,12 @@ std::string withoutAddresses(const char *answer)
     return std::regex_replace(answer, address, R"("at":@)");
 }
 
-// Phase 1 from rest: 100 m in 10 s, units in the base units.
+// Phase 1 from rest: 100 m in 10 s, in the units the boxes open with.
 void typePhaseOne(const char *endTime = "10")
 {
-    const char *units[] = {"startTimeUnitBox",     "endTimeUnitBox1", "endTimeUnitBox2", "endTimeUnitBox3",
-                           "endTimeUnitBox4",      "endTimeUnitBox5", "startDistanceUnitBox",
-                           "endDistanceUnitBox1",  "endDistanceUnitBox2", "endDistanceUnitBox3",
-                           "endDistanceUnitBox4",  "endDistanceUnitBox5", "startSpeedUnitBox"};
-    for (const char *box : units) {
-        const std::string name(box);
-        ASSERT_STREQ(tp_setText(box, name.starts_with("startSpeed") ? "m/s"
-                                     : name.find("Time") != std::string::npos ? "s" : "m"),
-                     "{}");
-    }
-    ASSERT_STREQ(tp_setText("endTimeField1", endTime), "{}");
-    ASSERT_STREQ(tp_setText("endDistanceField1", "100"), "{}");
-    ASSERT_STREQ(tp_setChecked("phaseSwitch1", 1), "{}");
+    ASSERT_STREQ(tp_edit("endTimeField1", endTime), "{}");
+    ASSERT_STREQ(tp_edit("endDistanceField1", "100"), "{}");
+    ASSERT_STREQ(tp_switchPhase("phaseSwitch1", 1), "{}");
 }
 
 const std::string kZeroPhases =
@@ -50,18 +40,23 @@ const std::string kZeroPhases =
     R"("endTimeValue5":"0,0000 s","endDistanceValue5":"0,0000 m","endSpeedValue5":"0,0000 m/s",)"
     R"("accelerationValue5":"0,0000 m/s²")";
 
-const std::string kBlankTables =
+const std::string kOpened =
     R"({"texts":{"startTimeField":"0","endTimeField1":"","endTimeField2":"","endTimeField3":"","endTimeField4":"",)"
     R"("endTimeField5":"","startDistanceField":"0","endDistanceField1":"","endDistanceField2":"",)"
     R"("endDistanceField3":"","endDistanceField4":"","endDistanceField5":"","startSpeedField":"0",)"
+    R"("startTimeUnitBox":"s","endTimeUnitBox1":"s","endTimeUnitBox2":"s","endTimeUnitBox3":"s",)"
+    R"("endTimeUnitBox4":"s","endTimeUnitBox5":"s","startDistanceUnitBox":"m","endDistanceUnitBox1":"m",)"
+    R"("endDistanceUnitBox2":"m","endDistanceUnitBox3":"m","endDistanceUnitBox4":"m","endDistanceUnitBox5":"m",)"
+    R"("startSpeedUnitBox":"m/s",)"
     R"("startTimeValue":"0,0000 s","startDistanceValue":"0,0000 m","startSpeedValue":"0,0000 m/s",)"
     R"("endTimeValue1":"0,0000 s","endDistanceValue1":"0,0000 m","endSpeedValue1":"0,0000 m/s",)"
     R"("accelerationValue1":"0,0000 m/s²",)" + kZeroPhases + R"(,"messageBox":""},)"
-    R"("checked":{"phaseSwitch1":false,"phaseSwitch2":false,"phaseSwitch3":false,"phaseSwitch4":false,)"
+    R"("phaseSwitches":{"phaseSwitch1":false,"phaseSwitch2":false,"phaseSwitch3":false,"phaseSwitch4":false,)"
     R"("phaseSwitch5":false},)"
     R"("descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":"Das Diagramm ist leer."},)"
     R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
-    R"("accelerationDiagram":{"width":1000,"height":230,"at":@})";
+    R"("accelerationDiagram":{"width":1000,"height":230,"at":@},)"
+    R"("backdrop":{"width":500,"height":400,"at":@}},"shown":{"backdrop":true},"focus":"startTimeField"})";
 
 const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
 const std::string kMalformedLook =
@@ -77,33 +72,37 @@ protected:
 
 TEST_F(CoreEntry, OpensAndClearsToTheBlankExercise)
 {
-    EXPECT_EQ(withoutAddresses(tp_open(0xA0A0A0)),
-              kBlankTables + R"(,"backdrop":{"width":500,"height":400,"at":@}}})");
-    EXPECT_EQ(tp_answerLength(), static_cast<int>(std::string(tp_open(0xA0A0A0)).size()));
+    EXPECT_EQ(withoutAddresses(tp_open(0xA0A0A0)), kOpened);
+    // Opened again, the window shows all of it once more.
+    EXPECT_EQ(withoutAddresses(tp_open(0xA0A0A0)), kOpened);
 
     typePhaseOne();
     tp_run("calculate");
-    // The fields' looks and the unit boxes stay; the backdrop is not redrawn.
-    EXPECT_EQ(withoutAddresses(tp_run("clearAll")), kBlankTables + "}}");
-    EXPECT_EQ(withoutAddresses(tp_run("clearDiagrams")),
-              R"({"descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":)"
-              R"("Das Diagramm ist leer."},"bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
+    // Only what the blank exercise changes: phase 1's fields, values and
+    // switch, and the diagrams' pictures; the looks and unit boxes stay.
+    EXPECT_EQ(withoutAddresses(tp_run("clearAll")),
+              R"({"texts":{"endTimeField1":"","endDistanceField1":"","endTimeValue1":"0,0000 s",)"
+              R"("endDistanceValue1":"0,0000 m","endSpeedValue1":"0,0000 m/s","accelerationValue1":"0,0000 m/s²"},)"
+              R"("phaseSwitches":{"phaseSwitch1":false},)"
+              R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
               R"("accelerationDiagram":{"width":1000,"height":230,"at":@}}})");
+    // Cleared already: nothing changes.
+    EXPECT_STREQ(tp_run("clearDiagrams"), "{}");
+    EXPECT_STREQ(tp_run("clearAll"), "{}");
 }
 
 TEST_F(CoreEntry, CalculatesAndDrawsPhaseOne)
 {
     tp_open(0);
     typePhaseOne();
-    EXPECT_EQ(tp_run("calculate"),
-              R"({"texts":{"startTimeValue":"0,0000 s","startDistanceValue":"0,0000 m","startSpeedValue":"0,0000 m/s",)"
-              R"("endTimeValue1":"10,0000 s","endDistanceValue1":"100,0000 m","endSpeedValue1":"20,0000 m/s",)"
-              R"("accelerationValue1":"2,0000 m/s²",)" + kZeroPhases + R"(,"messageBox":""},)"
-              R"("looks":{"startTimeField":)" + kNumberLook + R"(,"endTimeField1":)" + kNumberLook +
-                  R"(,"startDistanceField":)" + kNumberLook + R"(,"endDistanceField1":)" + kNumberLook +
-                  R"(,"startSpeedField":)" + kNumberLook + "}}");
+    // The start values read 0 already.
+    EXPECT_STREQ(tp_run("calculate"),
+              R"({"texts":{"endTimeValue1":"10,0000 s","endDistanceValue1":"100,0000 m","endSpeedValue1":"20,0000 m/s",)"
+              R"("accelerationValue1":"2,0000 m/s²"}})");
+    // The same again changes nothing.
+    EXPECT_STREQ(tp_run("calculate"), "{}");
     EXPECT_EQ(withoutAddresses(tp_run("draw")),
-              R"({"texts":{"messageBox":""},"descriptions":{"velocityDiagram":"Geschwindigkeit über der Zeit. )"
+              R"({"descriptions":{"velocityDiagram":"Geschwindigkeit über der Zeit. )"
               R"(Anfang bei 0,0000 s: 0,0000 m/s. Ende von Phase 1 bei 10,0000 s: 20,0000 m/s.",)"
               R"("accelerationDiagram":"Beschleunigung über der Zeit, in jeder Phase gleichbleibend. )"
               R"(Phase 1 von 0,0000 s bis 10,0000 s: 2,0000 m/s²."},)"
@@ -121,61 +120,57 @@ TEST_F(CoreEntry, MarksAMalformedFieldAndReportsTheOverflowInItsBox)
     tp_open(0);
     typePhaseOne("1\u20090");
     const std::string malformed = tp_run("calculate");
-    EXPECT_NE(malformed.find(R"("looks":{"startTimeField":)" + kNumberLook + R"(,"endTimeField1":)" + kMalformedLook
-                             + R"(,"startDistanceField":)"),
-              std::string::npos)
-        << malformed;
+    EXPECT_NE(malformed.find(R"("looks":{"endTimeField1":)" + kMalformedLook + "}"), std::string::npos) << malformed;
     EXPECT_NE(malformed.find(R"("messageBox":"Es ist keine Zeit während der Phase 1 vergangen.)"), std::string::npos)
         << malformed;
 
     // A field that reads again loses its mark.
-    tp_setText("endTimeField1", "10");
+    tp_edit("endTimeField1", "10");
     EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeField1":)" + kNumberLook), std::string::npos);
 
     // The overflow leaves the value table as it was and opens its box.
-    tp_setText("endTimeField1", "1E-300");
-    const std::string overflow = tp_run("calculate");
-    EXPECT_EQ(overflow.find("Value"), std::string::npos) << overflow;
-    EXPECT_TRUE(overflow.ends_with(R"(},"dialog":{"name":"overflow"}})")) << overflow;
+    tp_edit("endTimeField1", "1E-300");
+    EXPECT_STREQ(tp_run("calculate"), R"({"dialog":{"name":"overflow"}})");
 }
 
 TEST_F(CoreEntry, ExplainsWhyNothingCanBeDrawnOnce)
 {
     tp_open(0);
-    const std::string hint = R"({"texts":{"messageBox":"Die Diagramme können nicht gezeichnet werden, da weder )"
+    const std::string hint = R"("Die Diagramme können nicht gezeichnet werden, da weder )"
                              R"(Geschwindigkeit noch Beschleunigung berechnet wurde. Geben Sie mindestens die Werte )"
                              R"(für Zeit und Weg der ersten Phase ein und klicken Sie\nanschließend auf den Button )"
-                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n"}})";
-    EXPECT_EQ(tp_run("draw"), hint);
-    EXPECT_EQ(tp_run("draw"), hint);
+                             R"(\"Zeichnen\". Überprüfen Sie außerdem, ob mindestens die erste Phase aktiviert ist.\n")";
+    EXPECT_EQ(tp_run("draw"), R"({"texts":{"messageBox":)" + hint + R"(},"announce":{"messageBox":)" + hint + "}}");
+    // The hint stands once: the second click changes nothing on the screen,
+    // and a screen reader hears the box again.
+    EXPECT_EQ(tp_run("draw"), R"({"announce":{"messageBox":)" + hint + "}}");
 }
 
 TEST_F(CoreEntry, CouplesTheStartUnitsAndConvertsDisplayUnits)
 {
     tp_open(0);
-    EXPECT_STREQ(tp_edited("startTimeUnitBox", "h"),
+    EXPECT_STREQ(tp_edit("startTimeUnitBox", "h"),
                  R"({"texts":{"endTimeUnitBox1":"h","endTimeUnitBox2":"h","endTimeUnitBox3":"h",)"
                  R"("endTimeUnitBox4":"h","endTimeUnitBox5":"h"}})");
-    EXPECT_STREQ(tp_edited("startDistanceUnitBox", "km"),
+    EXPECT_STREQ(tp_edit("startDistanceUnitBox", "km"),
                  R"({"texts":{"endDistanceUnitBox1":"km","endDistanceUnitBox2":"km","endDistanceUnitBox3":"km",)"
                  R"("endDistanceUnitBox4":"km","endDistanceUnitBox5":"km"}})");
-    EXPECT_STREQ(tp_edited("endTimeUnitBox2", "s"), "{}");
-    EXPECT_STREQ(tp_edited("startSpeedUnitBox", "km/h"), "{}");
+    EXPECT_STREQ(tp_edit("endTimeUnitBox2", "s"), "{}");
+    EXPECT_STREQ(tp_edit("startSpeedUnitBox", "km/h"), "{}");
 
     // The followers took over the start units: 100 km in 10 h; the table
     // writes 100 000 m with an exponent.
-    tp_setText("endTimeField1", "10");
-    tp_setText("endDistanceField1", "100");
-    tp_setChecked("phaseSwitch1", 1);
-    tp_setText("startSpeedUnitBox", "m/s");
+    tp_edit("endTimeField1", "10");
+    tp_edit("endDistanceField1", "100");
+    tp_switchPhase("phaseSwitch1", 1);
     EXPECT_NE(std::string(tp_run("calculate")).find(R"("endTimeValue1":"36.000,0000 s","endDistanceValue1":)"
                                                     R"("1E0005 m")"),
               std::string::npos);
-    EXPECT_STREQ(tp_edited("endDistanceDisplayBox1", "km"), R"({"texts":{"endDistanceValue1":"100,0000 km"}})");
-    EXPECT_STREQ(tp_edited("endSpeedDisplayBox1", "km/h"), R"({"texts":{"endSpeedValue1":"20,0000 km/h"}})");
-    EXPECT_STREQ(tp_edited("endTimeDisplayBox1", "h"), R"({"texts":{"endTimeValue1":"10,0000 h"}})");
+    EXPECT_STREQ(tp_edit("endDistanceDisplayBox1", "km"), R"({"texts":{"endDistanceValue1":"100,0000 km"}})");
+    EXPECT_STREQ(tp_edit("endSpeedDisplayBox1", "km/h"), R"({"texts":{"endSpeedValue1":"20,0000 km/h"}})");
+    EXPECT_STREQ(tp_edit("endTimeDisplayBox1", "h"), R"({"texts":{"endTimeValue1":"10,0000 h"}})");
     // Back in the base unit, with four significant digits at most.
-    EXPECT_STREQ(tp_edited("endTimeDisplayBox1", "s"), R"({"texts":{"endTimeValue1":"3,6E0004 s"}})");
+    EXPECT_STREQ(tp_edit("endTimeDisplayBox1", "s"), R"({"texts":{"endTimeValue1":"3,6E0004 s"}})");
 }
 
 TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
@@ -192,7 +187,9 @@ TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
     EXPECT_STREQ(tp_answer("help", "ok"), "{}");
 
     EXPECT_STREQ(tp_run("askAboutBackdrop"), R"({"dialog":{"name":"backdropQuestion"}})");
+    EXPECT_STREQ(tp_answer("backdropQuestion", "no"), "{}");
     EXPECT_STREQ(tp_answer("backdropQuestion", "yes"), R"({"shown":{"backdrop":false}})");
+    EXPECT_STREQ(tp_answer("backdropQuestion", "yes"), "{}");
     EXPECT_STREQ(tp_answer("backdropQuestion", "no"), R"({"shown":{"backdrop":true}})");
     EXPECT_STREQ(tp_answer("backdropQuestion", "cancel"), "{}");
     EXPECT_STREQ(tp_answer("overflow", "ok"), "{}");
@@ -201,8 +198,11 @@ TEST_F(CoreEntry, OpensHelpAndAsksAboutTheBackdrop)
 TEST_F(CoreEntry, OpensAndClosesTheWindows)
 {
     tp_open(0);
-    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow"})");
-    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow"})");
+    // The info window takes the focus, and gives it back to the main
+    // window.
+    EXPECT_STREQ(tp_run("openInfoWindow"), R"({"openWindow":"infoWindow","focus":"infoText"})");
+    EXPECT_EQ(tp_replyLength(), 46);
+    EXPECT_STREQ(tp_run("closeInfoWindow"), R"({"closeWindow":"infoWindow","focus":"mainWindow"})");
     EXPECT_STREQ(tp_run("close"), R"({"closeWindow":"mainWindow"})");
 }
 
@@ -212,26 +212,33 @@ TEST_F(CoreEntry, RefusesWhatTheTableDoesNotName)
     // Each answer is valid only until the next call: each is copied before
     // the next one is asked for.
     for (const auto &[call, expected] : std::initializer_list<std::pair<std::string (*)(), const char *>>{
-             {[] { return std::string(tp_setText("endTimeValue1", "1")); },
+             {[] { return std::string(tp_edit("endTimeValue1", "1")); },
               R"({"error":"no input field or unit box of that name"})"},
-             {[] { return std::string(tp_setText(nullptr, "1")); },
+             {[] { return std::string(tp_edit(nullptr, "1")); },
               R"({"error":"no input field or unit box of that name"})"},
-             {[] { return std::string(tp_setChecked("startTimeField", 1)); },
+             {[] { return std::string(tp_edit("phaseSwitch1", "1")); },
+              R"({"error":"no input field or unit box of that name"})"},
+             {[] { return std::string(tp_switchPhase("startTimeField", 1)); },
               R"({"error":"no phase switch of that name"})"},
              {[] { return std::string(tp_setSeparators(0, 0)); },
               R"({"error":"a decimal separator is a character, a group separator a character or 0"})"},
              {[] { return std::string(tp_run("print")); }, R"({"error":"no command of that name"})"},
              {[] { return std::string(tp_run("")); }, R"({"error":"no command of that name"})"},
-             {[] { return std::string(tp_edited("startTimeField", "h")); }, R"({"error":"no unit box of that name"})"},
-             {[] { return std::string(tp_edited("accelerationDisplayBox1", "h")); },
-              R"({"error":"no unit box of that name"})"},
+             {[] { return std::string(tp_edit("accelerationDisplayBox1", "h")); },
+              R"({"error":"no input field or unit box of that name"})"},
              {[] { return std::string(tp_chooseHelp("helpItem")); }, R"({"error":"no such help popup"})"},
              {[] { return std::string(tp_answer("backdropQuestion", "maybe")); },
               R"({"error":"no answer of that name"})"},
              {[] { return std::string(tp_answer("infoWindow", "ok")); }, R"({"error":"no such dialog"})"},
          })
         EXPECT_EQ(call(), expected);
-    EXPECT_EQ(tp_layout(), layout::toJson());
+    // The table as the page reads it, one line.
+    const std::string table = tp_layout();
+    EXPECT_TRUE(table.starts_with(R"({"fontFamilies":["Liberation Sans","Arial","Helvetica","DejaVu Sans"],)"))
+        << table.substr(0, 80);
+    EXPECT_NE(table.find(R"("applicationTitle":"Tachoplan")"), std::string::npos);
+    EXPECT_EQ(table.find('\n'), std::string::npos);
+    EXPECT_EQ(tp_replyLength(), static_cast<int>(table.size()));
 }
 
 TEST_F(CoreEntry, LendsTheBitmapsAsRgbaBytes)

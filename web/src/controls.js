@@ -14,7 +14,7 @@ function bitmap(control, parent, top) {
   if (control.kind === "diagram") {
     node.setAttribute("role", "img");
     node.setAttribute("aria-label", control.accessibleName);
-    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, document.body);
+    const description = element("div", {id: control.name + "Description", className: "hidden-text"}, parent);
     node.setAttribute("aria-describedby", description.id);
   } else {
     node.setAttribute("aria-hidden", "true");
@@ -22,10 +22,12 @@ function bitmap(control, parent, top) {
   return {node};
 }
 
-function label(control, parent, top) {
+function label(control, parent, top, context) {
   const node = element("span", {id: control.name, className: "label", text: control.caption}, parent);
-  if (!control.opaque)
+  if (!control.opaque) {
     node.classList.add("transparent");
+    node.style.color = context.rules.seeThroughLabelInk;
+  }
   if (control.accessibleDescription)
     node.setAttribute("aria-description", control.accessibleDescription);
   place(node, control, top);
@@ -45,7 +47,8 @@ function field(control, parent, top) {
 }
 
 function unitBox(control, parent, top, context) {
-  const box = buildUnitBox(context.popups, control, parent, top, control.font || context.font);
+  const box = buildUnitBox(context.popups, control, parent, top, control.font || context.font,
+    context.rules.unitCompletion);
   return {node: box.parentElement, focusable: box};
 }
 
@@ -80,15 +83,33 @@ function memo(control, parent, top) {
   return {node, focusable: node};
 }
 
+// The message box, whose text a screen reader speaks once, politely, when
+// the core tells it to (announce): status regions beside it, out of sight.
+// Two of them take turns, the text going into the one that is empty and the
+// other emptied, so that the same message after the next command is new
+// text again and spoken again.
+function messageBox(control, parent, top) {
+  const built = memo(control, parent, top);
+  const holder = element("div", {id: control.name + "Announcement", className: "hidden-text"}, parent);
+  const regions = [0, 1].map(() => element("div", {role: "status"}, holder));
+  let next = 0;
+  built.node.announce = (text) => {
+    regions[1 - next].replaceChildren();
+    regions[next].replaceChildren(text);
+    next = 1 - next;
+  };
+  return built;
+}
+
 const BUILDERS = {
   backdrop: bitmap, diagram: bitmap, label, valueLabel: label, field, unitBox, displayBox: unitBox,
-  phaseSwitch, button, messageBox: memo, infoText: memo,
+  phaseSwitch, button, messageBox, infoText: memo,
 };
 
 // Makes `control` in `parent`, `top` pixels of the content above the
-// window's client area; answers the element that takes its input, or the
-// element itself where it takes none. `context` gives the popups and the
-// window's font.
+// window's client area; returns the element that takes its input, or the
+// element itself where it takes none. `context` gives the popups, the
+// window's font and the table's rules.
 export function buildControl(control, parent, top, context) {
   const builder = BUILDERS[control.kind];
   if (!builder)

@@ -3,11 +3,14 @@
 
 // The core's module, a WASI reactor, loaded and called: no generated glue,
 // only the few imports it names. Numbers go in as they are, texts as UTF-8
-// in memory the module lends; an answer comes back as the object its JSON
+// in memory the module lends; a reply comes back as the object its JSON
 // text stands for. TextEncoder and TextDecoder do the UTF-8, and the module
-// tells the answer's length, so no byte passes through a loop of this script.
+// tells the reply's length, so no byte passes through a loop of this script.
 
 const encoder = new TextEncoder();
+// What a name of the layout table looks like, and how many the module keeps.
+const NAME = /^[A-Za-z][A-Za-z0-9]{0,39}$/;
+const MAX_KEPT_NAMES = 512;
 const decoder = new TextDecoder();
 
 // WASI's error numbers for the calls the core makes only when something is
@@ -23,6 +26,8 @@ let compiled = null;
 function compileFromPage() {
   const block = document.getElementById("coreWasm");
   if (block) {
+    if (block.dataset.encoding !== "base64")
+      throw new Error(`the module's block is in ${block.dataset.encoding}, not in base64`);
     const text = atob(block.textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)
@@ -94,8 +99,22 @@ export async function loadCore(code) {
   memory = exports.memory;
   exports._initialize();
 
+  const keptNames = new Map();
+  // A text as UTF-8 with a closing zero byte, in memory lent by the module.
+  const textInMemory = (text) => {
+    // A UTF-16 unit takes at most three bytes; one more ends the text.
+    const room = text.length * 3 + 1;
+    const at = exports.tp_alloc(room);
+    if (!at)
+      throw new RangeError(`no memory for a text of ${text.length} characters`);
+    // Made after the allocation, which may have grown the memory.
+    const bytes = new Uint8Array(memory.buffer, at, room);
+    bytes[encoder.encodeInto(text, bytes.subarray(0, room - 1)).written] = 0;
+    return at;
+  };
+
   return {
-    // The exports themselves, for those that answer a plain number.
+    // The exports themselves, for those that return a plain number.
     exports,
 
     call(name, ...args) {
@@ -104,21 +123,23 @@ export async function loadCore(code) {
         const values = args.map((arg) => {
           if (typeof arg === "number")
             return arg;
-          // A UTF-16 unit takes at most three bytes; one more ends the text.
-          const room = arg.length * 3 + 1;
-          const at = exports.tp_alloc(room);
-          if (!at)
-            throw new RangeError(`no memory for a text of ${arg.length} characters`);
-          lent.push(at);
-          // Made after the allocation, which may have grown the memory.
-          const bytes = new Uint8Array(memory.buffer, at, room);
-          bytes[encoder.encodeInto(arg, bytes.subarray(0, room - 1)).written] = 0;
+          const kept = keptNames.get(arg);
+          if (kept)
+            return kept;
+          const at = textInMemory(arg);
+          // The names of controls and commands come again and again: the
+          // first few hundred stay in the module's memory.
+          if (NAME.test(arg) && keptNames.size < MAX_KEPT_NAMES)
+            keptNames.set(arg, at);
+          else
+            lent.push(at);
           return at;
         });
-        const answer = exports[name](...values);
-        if (answer === undefined)
+        const reply = exports[name](...values);
+        if (reply === undefined)
           return undefined;
-        return JSON.parse(decoder.decode(new Uint8Array(memory.buffer, answer, exports.tp_answerLength())));
+        const length = exports.tp_replyLength();
+        return length === 2 ? {} : JSON.parse(decoder.decode(new Uint8Array(memory.buffer, reply, length)));
       } finally {
         for (const at of lent)
           exports.tp_free(at);

@@ -6,18 +6,18 @@
 
 import {element} from "./dom.js";
 
-export class MessageDialog {
+export class ModalBox {
   constructor(applicationTitle) {
     this.applicationTitle = applicationTitle;
     const dialog = document.getElementById("messageDialog") || element("dialog", {id: "messageDialog"}, document.body);
     dialog.textContent = "";
-    dialog.className = "messageBox";
+    dialog.className = "modalBox";
     dialog.setAttribute("aria-labelledby", "messageDialogCaption");
     dialog.setAttribute("aria-describedby", "messageDialogText");
     const bar = element("div", {className: "titleBar"}, dialog);
     this.caption = element("span", {id: "messageDialogCaption"}, bar);
     const close = element("button", {type: "button", tabindex: "-1", "aria-hidden": "true", text: "\u00d7"}, bar);
-    const body = element("div", {className: "messageBody"}, dialog);
+    const body = element("div", {className: "modalBody"}, dialog);
     this.icon = element("div", {id: "messageDialogIcon", className: "icon", "aria-hidden": "true"}, body);
     this.text = element("p", {id: "messageDialogText"}, body);
     this.row = element("div", {id: "messageDialogButtons", className: "buttons"}, dialog);
@@ -67,6 +67,9 @@ export class MessageDialog {
     const dialog = this.dialog;
     const kind = box.icon === "question" ? "question" : box.icon === "critical" ? "error" : "information";
     dialog.dataset.kind = kind;
+    // Centred on the main window or on the screen: in the page both are the
+    // page itself, where a modal dialog stands centred.
+    dialog.dataset.placement = box.placement;
     this.caption.textContent = box.caption || this.applicationTitle;
     this.text.textContent = text || box.text;
     this.icon.hidden = box.icon === "none";

@@ -44,6 +44,16 @@ export function setFont(node, font) {
   node.style.textDecoration = font.underline ? "underline" : "none";
 }
 
+// Tab and Shift+Tab run through `order` and come round again; a key of
+// another control's order is left alone.
+export function tabThrough(order, event) {
+  const at = order.indexOf(document.activeElement);
+  if (at < 0)
+    return null;
+  event.preventDefault();
+  return order[(at + (event.shiftKey ? order.length - 1 : 1)) % order.length];
+}
+
 // An RGB colour of the style sheet as 0xRRGGBB.
 export function styleColour(variable) {
   const probe = element("span", {}, document.body);

@@ -4,12 +4,13 @@
 // The info window: a window of its own within the page, not modal, that
 // its title bar moves.
 
-import {element, setFont} from "./dom.js";
+import {element, setFont, tabThrough} from "./dom.js";
 
 export class InfoWindow {
-  // `build` makes a control of the table and answers the element that
+  // `build` makes a control of the table and returns the element that
   // takes the focus.
-  constructor(info, build, onClose) {
+  constructor(info, build, onClose, rules) {
+    this.info = info;
     const frame = document.getElementById("infoWindow") || element("div", {id: "infoWindow"}, document.body);
     frame.textContent = "";
     frame.setAttribute("role", "dialog");
@@ -33,25 +34,36 @@ export class InfoWindow {
     close.addEventListener("click", onClose);
     dragged(frame, bar, close);
     frame.addEventListener("keydown", (event) => {
-      if (event.key !== "Tab")
-        return;
-      event.preventDefault();
-      const order = this.order;
-      const at = order.indexOf(document.activeElement);
-      order[(at + (event.shiftKey ? order.length - 1 : 1)) % order.length].focus();
+      if (event.key === "Enter" && event.target.localName === "button" && !rules.enterPressesButton)
+        event.preventDefault();
+      if (event.key === "Tab") {
+        const next = tabThrough(this.order, event);
+        if (next)
+          next.focus();
+      }
     });
   }
 
+  // Shown where the table places it: centred on the page, which is the
+  // page's desktop and its screen alike, each time it opens; or at its
+  // designed place the first time.
   show() {
     const frame = this.frame;
+    const placement = this.info.placement;
+    const first = frame.hidden && !this.shownBefore;
     frame.hidden = false;
-    const view = document.documentElement;
-    frame.style.left = Math.max(0, Math.trunc((view.clientWidth - frame.offsetWidth) / 2)) + "px";
-    frame.style.top = Math.max(0, Math.trunc((view.clientHeight - frame.offsetHeight) / 2)) + "px";
-    this.order[0].focus();
+    this.shownBefore = true;
+    if (placement === "centreOnDesktop" || placement === "centreOnScreen") {
+      const view = document.documentElement;
+      frame.style.left = Math.max(0, Math.trunc((view.clientWidth - frame.offsetWidth) / 2)) + "px";
+      frame.style.top = Math.max(0, Math.trunc((view.clientHeight - frame.offsetHeight) / 2)) + "px";
+    } else if (first) {
+      frame.style.left = this.info.restored.x + "px";
+      frame.style.top = this.info.restored.y + "px";
+    }
   }
 
-  // Answers whether the focus was in the window.
+  // Returns whether the focus was in the window.
   hide() {
     const hadFocus = this.frame.contains(document.activeElement);
     this.frame.hidden = true;

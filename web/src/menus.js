@@ -38,8 +38,9 @@ export class MenuBar {
     const button = this.button(item);
     button.setAttribute("aria-haspopup", "menu");
     button.setAttribute("aria-expanded", "false");
+    // The list stands in the menu bar's landmark.
     const list = element("div", {id: item.name + "List", role: "menu", className: "menu", hidden: "",
-      "aria-label": item.caption}, document.body);
+      "aria-label": item.caption}, this.bar.parentElement);
     button.setAttribute("aria-controls", list.id);
     for (const entry of item.entries)
       this.entry(list, entry);
@@ -149,8 +150,15 @@ export function keyMatcher(text) {
 // A help popup opens on a right click at the pointer, on the context-menu
 // key at the control's top left corner, and on a long press of a finger
 // where it lifts. It neither clicks nor toggles.
-export function buildHelpPopup(popups, help, controls, chosen) {
-  const menu = element("div", {id: help.name, role: "menu", className: "menu", hidden: ""}, document.body);
+// Where a help popup opened from the keyboard stands, by the table's rule.
+const KEYBOARD_ANCHORS = {
+  controlTopLeft: (rect) => [rect.left, rect.top],
+};
+
+export function buildHelpPopup(popups, help, controls, chosen, keyboardAnchor) {
+  // The popup stands in the landmark of the controls it helps with.
+  const menu = element("div", {id: help.name, role: "menu", className: "menu", hidden: ""},
+    controls.get(help.controls[0]).closest("main"));
   const item = element("div", {id: help.name + "Item", role: "menuitem", tabindex: "-1",
     className: "helpItem", text: help.item}, menu);
   item.addEventListener("click", () => {
@@ -158,11 +166,12 @@ export function buildHelpPopup(popups, help, controls, chosen) {
     chosen(help);
   });
   menuKeys(popups, menu, [item], null);
+  const anchor = KEYBOARD_ANCHORS[keyboardAnchor];
   for (const name of help.controls)
-    attachHelp(popups, controls.get(name), menu, item);
+    attachHelp(popups, controls.get(name), menu, item, anchor);
 }
 
-function attachHelp(popups, control, menu, item) {
+function attachHelp(popups, control, menu, item, anchor) {
   let keyboardAt = -Infinity;
   const open = (x, y, fromKeyboard) => {
     menu.style.left = x + "px";
@@ -178,8 +187,7 @@ function attachHelp(popups, control, menu, item) {
     if (event.key === "ContextMenu" || (event.shiftKey && event.key === "F10")) {
       event.preventDefault();
       keyboardAt = performance.now();
-      const rect = control.getBoundingClientRect();
-      open(rect.left, rect.top, true);
+      open(...anchor(control.getBoundingClientRect()), true);
     }
   });
   const press = longPress(control, (x, y) => open(x, y, false));
@@ -187,9 +195,11 @@ function attachHelp(popups, control, menu, item) {
     event.preventDefault();
     if (press.pressed || performance.now() - keyboardAt < 1000)
       return;
-    const rect = control.getBoundingClientRect();
     const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
-    open(fromKeyboard ? rect.left : event.clientX, fromKeyboard ? rect.top : event.clientY, fromKeyboard);
+    if (fromKeyboard)
+      open(...anchor(control.getBoundingClientRect()), true);
+    else
+      open(event.clientX, event.clientY, false);
   });
 }
 

@@ -7,7 +7,12 @@
 
 import {TEXT_INPUT, element, place, setFont} from "./dom.js";
 
-export function buildUnitBox(popups, control, parent, top, font) {
+// How a box completes the typed text from its list, by the table's rule.
+const COMPLETIONS = {
+  caseSensitivePrefix: (units, typed) => units.find((unit) => unit.startsWith(typed)),
+};
+
+export function buildUnitBox(popups, control, parent, top, font, completion) {
   const name = control.name;
   const wrapper = element("div", {className: "unitbox"}, parent);
   place(wrapper, control, top);
@@ -15,13 +20,15 @@ export function buildUnitBox(popups, control, parent, top, font) {
     "aria-expanded": "false", "aria-controls": name + "List"}, wrapper);
   const arrow = element("button", {id: name + "Arrow", type: "button", className: "arrow",
     tabindex: "-1", "aria-hidden": "true"}, wrapper);
+  // The list stands in the window's landmark, in no control's box.
   const list = element("div", {id: name + "List", role: "listbox", className: "listbox", hidden: ""},
-    document.body);
+    wrapper.closest("main"));
   setFont(list, font);
   box.value = control.units[0];
   box.onEdit = null;
   const unitList = new UnitList(popups, box, wrapper, list, control.units);
-  box.addEventListener("input", (event) => completeTyped(box, control.units, event));
+  const complete = COMPLETIONS[completion];
+  box.addEventListener("input", (event) => completeTyped(box, (typed) => complete(control.units, typed), event));
   box.addEventListener("keydown", (event) => unitList.key(event));
   arrow.addEventListener("pointerdown", (event) => {
     event.preventDefault();
@@ -38,11 +45,11 @@ function edited(box) {
 
 // A typed character at the end completes the text to the first unit that
 // starts with it, the completion selected so that typing on replaces it.
-function completeTyped(box, units, event) {
+function completeTyped(box, complete, event) {
   const typed = box.value;
   if (event.inputType && event.inputType.startsWith("insert") && !event.isComposing
       && box.selectionStart === typed.length && typed.length > 0) {
-    const match = units.find((unit) => unit.startsWith(typed));
+    const match = complete(typed);
     if (match && match !== typed) {
       box.value = match;
       box.setSelectionRange(typed.length, match.length);
@@ -97,8 +104,14 @@ class UnitList {
     this.box.select();
   }
 
+  // The highlighted entry is the one a screen reader speaks while the list
+  // is open: the box's active descendant.
   highlight(index) {
     this.options.forEach((option, i) => option.setAttribute("aria-selected", String(i === index)));
+    if (index >= 0)
+      this.box.setAttribute("aria-activedescendant", this.options[index].id);
+    else
+      this.box.removeAttribute("aria-activedescendant");
   }
 
   highlighted() {
@@ -116,9 +129,14 @@ class UnitList {
     const rect = this.wrapper.getBoundingClientRect();
     Object.assign(this.list.style, {left: rect.left + "px", top: rect.bottom + "px", width: rect.width + "px"});
     const at = this.units.indexOf(this.box.value);
-    this.highlight(at >= 0 ? at : this.current);
-    this.popups.show(this.list, this.box, () => this.box.setAttribute("aria-expanded", "false"));
+    // The list is named as its box is.
+    this.list.setAttribute("aria-label", this.box.getAttribute("aria-label") || this.box.id);
+    this.popups.show(this.list, this.box, () => {
+      this.box.setAttribute("aria-expanded", "false");
+      this.box.removeAttribute("aria-activedescendant");
+    });
     this.box.setAttribute("aria-expanded", "true");
+    this.highlight(at >= 0 ? at : this.current);
   }
 
   key(event) {

@@ -3,29 +3,28 @@
 
 // What the desktop window shows for the inputs the page's tests type: the
 // page's own entry to the core (web/coreentry.h), linked natively and driven
-// by one request per line on standard input. Each request is answered by one
-// line on standard output: the entry's JSON answer as the page receives it,
+// by one request per line on standard input. Each request gets one
+// line on standard output: the entry's JSON reply as the page receives it,
 // byte for byte, except that a bitmap's "at" is an address in this process
 // (read the pixels with "pixels").
 //
-//   setText NAME<TAB>TEXT        tp_setText: a field's or unit box's text,
-//                                TEXT is the rest of the line, blanks and all
-//   setChecked NAME 0|1          tp_setChecked: a phase switch
+//   edit NAME<TAB>TEXT           tp_edit: the user changed a field's, a unit
+//                                box's or a display unit box's text to TEXT,
+//                                the rest of the line, blanks and all
+//   switch NAME 0|1              tp_switchPhase: a phase switch
 //   separators D G               tp_setSeparators: the decimal and grouping
 //                                separator as characters ("-" for none)
 //   open RRGGBB                  tp_open: the window opening, the tables'
 //                                lines in that colour (hexadecimal)
 //   run COMMAND                  tp_run: "calculate", "draw", "clearAll", ...
-//   edited NAME<TAB>TEXT         tp_edited: a unit box or display unit box
-//                                changed to TEXT, the rest of the line
 //   help POPUP                   tp_chooseHelp: the entry of a help popup
 //   answer DIALOG ANSWER         tp_answer: "ok", "yes", "no" or "cancel"
 //   pixels DIR                   the three bitmaps as raw RGBA files in DIR:
 //                                velocity.rgba, acceleration.rgba,
-//                                backdrop.rgba; answers {}
+//                                backdrop.rgba; replies {}
 //   layout                       tp_layout, on one line
 //
-// A request it cannot read answers {"error":"cannot read: ..."}.
+// A request it cannot read replies {"error":"cannot read: ..."}.
 // desktop_answers.requests with desktop_answers.expected is a worked example.
 
 #include "coreentry.h"
@@ -100,10 +99,10 @@ const char *respond(std::string_view line)
     const auto [word, rest] = requestOf(line);
     std::string first;
     std::string second;
-    if (word == "setText" && splitAt(rest, '\t', first, second))
-        return tp_setText(first.c_str(), second.c_str());
-    if (word == "setChecked" && splitAt(rest, ' ', first, second) && (second == "0" || second == "1"))
-        return tp_setChecked(first.c_str(), second == "1");
+    if (word == "edit" && splitAt(rest, '\t', first, second))
+        return tp_edit(first.c_str(), second.c_str());
+    if (word == "switch" && splitAt(rest, ' ', first, second) && (second == "0" || second == "1"))
+        return tp_switchPhase(first.c_str(), second == "1");
     if (word == "separators" && splitAt(rest, ' ', first, second))
         return tp_setSeparators(separator(first), separator(second));
     if (word == "open") {
@@ -114,8 +113,6 @@ const char *respond(std::string_view line)
     }
     if (word == "run")
         return tp_run(std::string(rest).c_str());
-    if (word == "edited" && splitAt(rest, '\t', first, second))
-        return tp_edited(first.c_str(), second.c_str());
     if (word == "help")
         return tp_chooseHelp(std::string(rest).c_str());
     if (word == "answer" && splitAt(rest, ' ', first, second))

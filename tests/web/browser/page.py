@@ -34,7 +34,7 @@ class Desktop:
     def __init__(self, decimal=",", group="."):
         self._process = browsers.start([ANSWERS], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
                                        encoding="utf-8")
-        self.texts, self.checked, self.looks = {}, {}, {}
+        self.texts, self.switches, self.looks = {}, {}, {}
         self.dialog = None
         self.ask(f"separators {decimal} {group or '-'}")
 
@@ -46,7 +46,7 @@ class Desktop:
             raise ValueError(f"{line.split()[0]}: {answer['error']}")
         if isinstance(answer, dict):
             self.texts.update(answer.get("texts", {}))
-            self.checked.update(answer.get("checked", {}))
+            self.switches.update(answer.get("phaseSwitches", {}))
             self.looks.update(answer.get("looks", {}))
             self.dialog = answer.get("dialog")
         return answer
@@ -60,20 +60,20 @@ class Desktop:
     def type_field(self, index, text):
         name = by_index("field")[index]
         self.texts[name] = text
-        self.ask(f"setText {name}\t{text}")
+        self.ask(f"edit {name}\t{text}")
 
     def type_unit(self, index, text):
         name = by_index("unitBox")[index]
         self.texts[name] = text
-        self.ask(f"edited {name}\t{text}")
+        self.ask(f"edit {name}\t{text}")
 
     def set_tick(self, phase, ticked):
         name = by_index("phaseSwitch")[phase]
-        self.checked[name] = ticked
-        self.ask(f"setChecked {name} {1 if ticked else 0}")
+        self.switches[name] = ticked
+        self.ask(f"switch {name} {1 if ticked else 0}")
 
     def display(self, cell, text):
-        self.ask(f"edited {by_index('displayBox')[cell]}\t{text}")
+        self.ask(f"edit {by_index('displayBox')[cell]}\t{text}")
 
     def run(self, command):
         return self.ask(f"run {command}")
@@ -89,7 +89,7 @@ class Desktop:
                 "red": [(self.looks.get(n) or {}).get("colour") == "#ff0000" for n in names("field", 13)],
                 "fields": [self.texts[n] for n in names("field", 13)],
                 "units": [self.texts.get(n, units) for n, units in zip(names("unitBox", 13), first_units())],
-                "ticks": [self.checked[n] for n in names("phaseSwitch", 5, 1)],
+                "ticks": [self.switches[n] for n in names("phaseSwitch", 5, 1)],
                 "messages": [] if box == "" else box.split("\n")}
 
     def bitmaps(self):

@@ -27,19 +27,30 @@ CORE_LOADER = re.sub(r"^export ", "", (pathlib.Path(__file__).resolve().parents[
 # the words 0xFFRRGGBB, here in two 32-bit halves.
 PLAY = """
 const [input, names, displays, fresh] = arguments;
+// What the page shows: the replies folded together, as the page renders them.
+const fold = (reply) => {
+    Object.assign(window.sessionScreen.texts, reply.texts);
+    Object.assign(window.sessionScreen.looks, reply.looks);
+    return reply;
+};
 if (fresh || !window.sessionCore) {
     window.sessionCore = await loadCore();
-    window.sessionCore.call('tp_open', 0xa0a0a0);
+    window.sessionScreen = {texts: {}, looks: {}};
+    fold(window.sessionCore.call('tp_open', 0xa0a0a0));
 }
-const core = window.sessionCore, call = core.call;
+const core = window.sessionCore, call = (...args) => fold(core.call(...args));
+const screen = window.sessionScreen;
 call('tp_setSeparators', input.decimal.codePointAt(0), input.group ? input.group.codePointAt(0) : 0);
-input.fields.forEach((text, i) => call('tp_setText', names.fields[i], text));
-input.units.forEach((text, i) => call('tp_setText', names.units[i], text));
-input.ticks.forEach((on, i) => call('tp_setChecked', names.switches[i], on ? 1 : 0));
+input.fields.forEach((text, i) => call('tp_edit', names.fields[i], text));
+input.units.forEach((text, i) => call('tp_edit', names.units[i], text));
+input.ticks.forEach((on, i) => call('tp_switchPhase', names.switches[i], on ? 1 : 0));
+const looksBefore = JSON.parse(JSON.stringify(screen.looks));
 const calculated = call('tp_run', 'calculate');
+const afterCalculation = JSON.parse(JSON.stringify(screen));
 if (calculated.dialog)
     call('tp_answer', calculated.dialog.name, 'ok');
 const drawn = call('tp_run', 'draw');
+const afterDraw = screen.texts.messageBox;
 const hashes = [];
 for (const name of names.diagrams) {
     const bitmap = (drawn.bitmaps || {})[name];
@@ -61,8 +72,8 @@ for (const name of names.diagrams) {
     hashes.push(hi.toString(16).padStart(8, '0') + lo.toString(16).padStart(8, '0'));
 }
 const shown = displays.map(([box, label, alternative, base]) =>
-    call('tp_edited', box, alternative).texts[label] + ' / ' + call('tp_edited', box, base).texts[label]);
-return {calculated, drawn, hashes, shown};
+    call('tp_edit', box, alternative).texts[label] + ' / ' + call('tp_edit', box, base).texts[label]);
+return {calculated, drawn, hashes, shown, looksBefore, afterCalculation, afterDraw};
 """
 
 FIELDS = re.compile(r"\[([^\]]*) (\S+)\]")
@@ -100,8 +111,7 @@ def clicks(listing):
     return result
 
 
-def messages(texts):
-    box = texts.get("messageBox", "")
+def messages(box):
     return [] if box == "" else box.split("\n")
 
 
@@ -138,19 +148,27 @@ def main():
                     if not checks.true("error" not in seen, f"{what}: {seen.get('error')}"):
                         continue
                     calculated, drawn = seen["calculated"], seen["drawn"]
-                    looks, texts = calculated.get("looks", {}), calculated.get("texts", {})
-                    readings = "".join("E" if name not in looks else "M" if looks[name]["malformed"] else "N"
-                                       for name in names["fields"])
-                    checks.equal(readings, click["readings"], f"{what}: field readings")
+                    after = seen["afterCalculation"]
+                    # A field read as it was shown before changes nothing:
+                    # E and the unchanged look agree either way.
+                    for name, expected in zip(names["fields"], click["readings"]):
+                        before, now = seen["looksBefore"].get(name), after["looks"].get(name)
+                        malformed = bool((now or {}).get("malformed"))
+                        if expected == "E":
+                            checks.equal(now, before, f"{what}: {name} left as it was")
+                        else:
+                            checks.equal(malformed, expected == "M", f"{what}: {name} read as {expected}")
                     checks.equal("dialog" in calculated, click["overflow"], f"{what}: overflow box")
-                    checks.equal([texts[labels[i]] for i in sorted(labels) if labels[i] in texts], click["labels"],
-                                 f"{what}: value table")
-                    checks.equal(messages(texts), click["messages"], f"{what}: messages")
+                    if click["labels"]:
+                        checks.equal([after["texts"][labels[i]] for i in sorted(labels)], click["labels"],
+                                     f"{what}: value table")
+                    checks.equal(messages(after["texts"].get("messageBox", "")), click["messages"],
+                                 f"{what}: messages")
                     checks.equal("bitmaps" in drawn, click["drawn"], f"{what}: drawn")
                     if click["drawn"]:
                         checks.equal(seen["hashes"], click["hashes"], f"{what}: diagram pixels")
                     else:
-                        checks.equal(messages(drawn.get("texts", {})), click["afterDraw"],
+                        checks.equal(messages(seen["afterDraw"]), click["afterDraw"],
                                      f"{what}: messages after Diagramme")
                     checks.equal(seen["shown"], click["displays"], f"{what}: display units")
     return checks.report()

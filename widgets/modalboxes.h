@@ -9,7 +9,7 @@
 
 class QWidget;
 
-// The program's message boxes, as the layout table's dialogs describe them:
+// The program's modal boxes, as the layout table's dialogs describe them:
 // captioned with the application title where the table gives no caption,
 // with German standard buttons in the order Yes, No, Cancel whatever the
 // desktop.
@@ -18,4 +18,4 @@ class QWidget;
 // the box give the dialog's escape answer. Without a parent the box blocks
 // every window of the program and stands centred on the screen. `text`
 // stands in for a dialog without a text of its own.
-layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text = {});
+layout::Answer showModalBox(QWidget *parent, const layout::Dialog &dialog, const QString &text = {});

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A session: one run of the program, from its start until it is closed. It
-// builds the window from the layout table, hands the core what the user
-// did and shows what the core answers.
+// One run of the program, from its start until it is closed. It builds the
+// window from the layout table, reports each thing the user does to the
+// core's session, which holds the whole window, and shows what the core
+// replies. It keeps nothing of what the window shows.
 
 import {buildControl} from "./controls.js";
-import {MessageDialog} from "./dialogs.js";
-import {setFont, showText, styleColour} from "./dom.js";
+import {ModalBox} from "./dialogs.js";
+import {setFont, showText, styleColour, tabThrough} from "./dom.js";
 import {InfoWindow} from "./infowindow.js";
 import {MenuBar, buildHelpPopup} from "./menus.js";
 import {Popups} from "./popups.js";
@@ -26,7 +27,10 @@ export function separators() {
   return separatorsRead;
 }
 
-export class Session {
+// The style sheet's variables for the system colours the table names.
+const SYSTEM_COLOURS = {buttonShadow: "--shadow"};
+
+export class Program {
   constructor(core, layout, end) {
     this.core = core;
     this.layout = layout;
@@ -56,7 +60,8 @@ export class Session {
     this.content.style.height = main.contentHeight + "px";
     setFont(document.body, main.font);
     this.top = main.contentTop;
-    const context = {popups: this.popups, font: main.font};
+    this.showPrintZoom(main);
+    const context = {popups: this.popups, font: main.font, rules: this.layout.rules};
     const build = (control, parent, top) => {
       const made = buildControl(control, parent, top, context);
       this.controls.set(control.name, made);
@@ -68,9 +73,11 @@ export class Session {
     this.menus = new MenuBar(this.popups, this.menuBar, this.layout.menuBar, (command) => this.run(command),
       () => this.restoreFocus(), this.abort.signal);
     for (const help of this.layout.helpPopups)
-      buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen));
-    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"));
-    this.dialog = new MessageDialog(this.layout.applicationTitle);
+      buildHelpPopup(this.popups, help, this.controls, (chosen) => this.chooseHelp(chosen),
+        this.layout.rules.keyboardPopupAnchor);
+    this.infoWindow = new InfoWindow(this.layout.infoWindow, build, () => this.run("closeInfoWindow"),
+      this.layout.rules);
+    this.modalBox = new ModalBox(this.layout.applicationTitle);
     this.wireKeys();
   }
 
@@ -90,7 +97,7 @@ export class Session {
     // Tab runs through the window's controls in the desktop's order and
     // comes round again.
     this.listen(this.content, "keydown", (event) => {
-      if (event.key === "Enter" && event.target.localName === "button")
+      if (event.key === "Enter" && event.target.localName === "button" && !this.layout.rules.enterPressesButton)
         event.preventDefault();
       if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey)
         this.tab(event);
@@ -102,12 +109,9 @@ export class Session {
   }
 
   tab(event) {
-    const order = this.tabOrder;
-    const at = order.indexOf(document.activeElement);
-    if (at < 0)
+    const next = tabThrough(this.tabOrder, event);
+    if (!next)
       return;
-    const next = order[event.shiftKey ? (at + order.length - 1) % order.length : (at + 1) % order.length];
-    event.preventDefault();
     this.popups.close();
     next.focus();
     if (next.localName === "input" && next.type === "text")
@@ -115,7 +119,7 @@ export class Session {
   }
 
   windowKey(event) {
-    if (this.dialog.open)
+    if (this.modalBox.open)
       return;
     // An open popup takes the keys, also where the mouse opened it and the
     // focus stayed in the window.
@@ -153,99 +157,113 @@ export class Session {
   }
 
   call(name, ...args) {
-    const answer = this.core.call(name, ...args);
-    if (answer && answer.error)
-      throw new Error(`${name}: ${answer.error}`);
-    return answer;
+    const reply = this.core.call(name, ...args);
+    if (reply && reply.error)
+      throw new Error(`${name}: ${reply.error}`);
+    return reply;
   }
 
-  // Wires the buttons and unit boxes and shows the window as the core
-  // opens it.
+  // Wires every control that the user changes or presses, and shows the
+  // window as the core opens it. Each edit is reported as it happens, so a
+  // command is one call.
   open() {
     const controls = this.layout.mainWindow.controls.concat(this.layout.infoWindow.controls);
-    this.inputs = [];
-    this.held = new Map();
     for (const control of controls) {
       const node = this.controls.get(control.name);
       if (control.kind === "button" && control.command)
         node.addEventListener("click", () => this.run(control.command));
-      if (control.kind === "unitBox" || control.kind === "displayBox")
-        node.onEdit = () => this.edited(control.name, node.value);
-      if (control.kind === "field" || control.kind === "unitBox" || control.kind === "phaseSwitch")
-        this.inputs.push(node);
+      else if (control.kind === "unitBox" || control.kind === "displayBox")
+        node.onEdit = () => this.tell("tp_edit", control.name, node.value);
+      else if (control.kind === "field")
+        node.addEventListener("input", () => this.tell("tp_edit", control.name, node.value));
+      else if (control.kind === "phaseSwitch")
+        node.addEventListener("change", () => this.tell("tp_switchPhase", control.name, node.checked ? 1 : 0));
     }
     this.listen(document, "focusin", (event) => {
       if (this.content.contains(event.target))
         this.lastFocus = event.target;
     });
-    this.show(this.call("tp_open", styleColour("--shadow")));
+    const opened = this.call("tp_open", styleColour(SYSTEM_COLOURS[this.layout.rules.tableLineColour]));
+    // The first focus waits until the window stands (focusOpening).
+    this.openingFocus = opened.focus;
+    delete opened.focus;
+    this.show(opened);
   }
 
-  // The separators go to the core before the first command that writes a
-  // number.
+  // The control the window opens with takes the focus, unless the user
+  // has chosen one already.
+  focusOpening() {
+    const chosen = document.activeElement;
+    if (this.openingFocus && (!chosen || chosen === document.body))
+      this.focusOn(this.openingFocus);
+  }
+
+  // A control by its name, or a window, where the control that last had
+  // the focus takes it again.
+  focusOn(name) {
+    if (name === this.layout.mainWindow.name)
+      this.restoreFocus();
+    else if (this.controls.has(name))
+      this.controls.get(name).focus();
+  }
+
+  // The print style zooms the content, at the main window's client size,
+  // to fit an A4 sheet with 10 mm margins, 718 by 1047 CSS pixels upright
+  // and 1047 by 718 across, each zoom rounded down to two places so that
+  // the browsers' rounding cannot push it onto a second sheet.
+  showPrintZoom(main) {
+    const zoom = (width, height) =>
+      String(Math.floor(Math.min(width / main.contentWidth, height / main.contentHeight) * 100) / 100);
+    const style = document.documentElement.style;
+    style.setProperty("--print-zoom-upright", zoom(718, 1047));
+    style.setProperty("--print-zoom-across", zoom(1047, 718));
+  }
+
+  // Reading the number format takes a while the first time: the core gets
+  // the separators once the window stands, or with the first call that
+  // comes before.
   handOverSeparators() {
-    if (!this.separatorsHanded) {
+    if (!this.separatorsHanded && this.core) {
       const {decimal, group} = separators();
       this.call("tp_setSeparators", decimal.codePointAt(0), group ? group.codePointAt(0) : 0);
       this.separatorsHanded = true;
     }
   }
 
-  // The input table as the user left it goes to the core before a command
-  // reads it: what differs from what the core holds, which is what the page
-  // handed over last and what the core's answers wrote.
-  handOver() {
+  // One thing the user did, and what the core replies shown.
+  tell(name, ...args) {
+    if (!this.core)
+      return;
     this.handOverSeparators();
-    for (const node of this.inputs) {
-      const value = node.type === "checkbox" ? node.checked : node.value;
-      if (this.held.get(node.id) === value)
-        continue;
-      if (node.type === "checkbox")
-        this.call("tp_setChecked", node.id, value ? 1 : 0);
-      else
-        this.call("tp_setText", node.id, value);
-      this.held.set(node.id, value);
-    }
+    this.show(this.call(name, ...args));
   }
 
   run(command) {
-    if (!this.core)
-      return;
-    this.handOver();
-    this.show(this.call("tp_run", command));
-  }
-
-  edited(name, text) {
-    this.handOverSeparators();
-    this.held.set(name, text);
-    this.show(this.call("tp_edited", name, text));
+    this.tell("tp_run", command);
   }
 
   chooseHelp(help) {
-    this.show(this.call("tp_chooseHelp", help.name));
+    this.tell("tp_chooseHelp", help.name);
   }
 
   async ask(dialog) {
-    const answer = await this.dialog.show(this.dialogs.get(dialog.name), dialog.text);
-    if (this.core)
-      this.show(this.call("tp_answer", dialog.name, answer));
+    const answer = await this.modalBox.show(this.dialogs.get(dialog.name), dialog.text);
+    this.tell("tp_answer", dialog.name, answer);
   }
 
-  // What a command answers, shown control by control.
-  show(answer) {
+  // What changed, shown control by control. Setting a value or a tick from
+  // here fires no input event, so nothing comes back as an edit.
+  show(reply) {
     const each = (part, what) => {
-      for (const [name, value] of Object.entries(answer[part] || {}))
-        what(this.controls.get(name), value, name);
+      for (const [name, value] of Object.entries(reply[part] || {}))
+        what(this.controls.get(name), value);
     };
-    each("texts", (node, text, name) => {
-      showControlText(node, text);
-      this.held.set(name, text);
-    });
-    each("checked", (node, on, name) => {
+    each("texts", showControlText);
+    each("phaseSwitches", (node, on) => {
       node.checked = on;
-      this.held.set(name, on);
     });
     each("looks", showLook);
+    each("announce", (node, text) => node.announce(text));
     each("descriptions", (node, text) => {
       document.getElementById(node.getAttribute("aria-describedby")).textContent = text;
     });
@@ -253,12 +271,14 @@ export class Session {
     each("shown", (node, shown) => {
       node.hidden = !shown;
     });
-    if (answer.openWindow)
-      this.openWindow(answer.openWindow);
-    if (answer.closeWindow)
-      this.closeWindow(answer.closeWindow);
-    if (answer.dialog)
-      this.ask(answer.dialog);
+    if (reply.openWindow)
+      this.openWindow(reply.openWindow);
+    const focusWasThere = reply.closeWindow ? this.closeWindow(reply.closeWindow) : true;
+    // Back in the main window only where the closed window had it.
+    if (reply.focus && focusWasThere)
+      this.focusOn(reply.focus);
+    if (reply.dialog)
+      this.ask(reply.dialog);
   }
 
   paint(canvas, {width, height, at}) {
@@ -277,23 +297,23 @@ export class Session {
       this.infoWindow.show();
   }
 
+  // Returns whether the focus was in the window closed.
   closeWindow(name) {
     if (name === this.layout.mainWindow.name) {
       this.end();
-    } else if (name === this.layout.infoWindow.name) {
-      if (this.infoWindow.hide())
-        this.restoreFocus();
+      return false;
     }
+    return name === this.layout.infoWindow.name && this.infoWindow.hide();
   }
 
   discard() {
     this.popups.close();
-    this.dialog.discard();
+    this.modalBox.discard();
     this.abort.abort();
     this.menuBar.textContent = "";
     this.content.textContent = "";
     this.infoWindow.discard();
-    document.querySelectorAll("body > .menu, body > .listbox, body > .hidden-text, body > .shield")
+    document.querySelectorAll(".menu, .listbox, body > .hidden-text, body > .shield")
       .forEach((node) => node.remove());
     this.core = null;
   }

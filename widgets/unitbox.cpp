@@ -3,6 +3,8 @@
 
 #include "unitbox.h"
 
+#include "layout.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
@@ -44,7 +46,10 @@ void UnitBox::focusInEvent(QFocusEvent *event)
         // completer's case rule and would otherwise replace it by the item
         // that matches ignoring case.
         auto *completer = new QCompleter(model(), this);
-        completer->setCaseSensitivity(Qt::CaseSensitive);
+        completer->setCaseSensitivity(
+            layout::windowRules().unitCompletion == layout::UnitCompletion::CaseSensitivePrefix ? Qt::CaseSensitive
+                                                                                                 : Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchStartsWith);
         completer->setCompletionMode(QCompleter::InlineCompletion);
         setCompleter(completer);
     }

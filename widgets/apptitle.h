@@ -5,6 +5,6 @@
 
 #include <QString>
 
-// The caption of the program's message boxes: the program file's name without
+// The caption of the program's modal boxes: the program file's name without
 // its extension, its first character as it is and the rest in lower case.
 QString applicationTitle();

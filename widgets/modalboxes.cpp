@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tachoplan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogs.h"
+#include "modalboxes.h"
 
 #include "apptitle.h"
 #include "qtext.h"
@@ -69,7 +69,7 @@ QMessageBox::Icon messageIcon(layout::Icon icon)
 
 } // namespace
 
-layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const QString &text)
+layout::Answer showModalBox(QWidget *parent, const layout::Dialog &dialog, const QString &text)
 {
     QMessageBox::StandardButtons buttons;
     for (const layout::Answer answer : dialog.buttons)
@@ -83,9 +83,9 @@ layout::Answer showDialog(QWidget *parent, const layout::Dialog &dialog, const Q
     box.setEscapeButton(standardButton(dialog.escapeButton));
     if (auto *buttonBox = box.findChild<QDialogButtonBox *>())
         buttonBox->setStyle(buttonOrderStyle());
-    // A box without a parent is centred by its outer size, which Qt's own
-    // placement only guesses.
-    if (!parent)
+    // A box on the screen is centred by its outer size, which Qt's own
+    // placement only guesses; one with an owner Qt centres on it.
+    if (dialog.placement == layout::Placement::CentreOnScreen || !parent)
         keepCentred(&box, screenArea);
     const int pressed = box.exec();
     for (const layout::Answer answer : dialog.buttons)
