@@ -23,7 +23,9 @@ import gzip
 import json
 import os
 import pathlib
+import random
 import re
+import socket
 import subprocess
 import sys
 import tempfile
@@ -71,6 +73,23 @@ EXERCISE = examples.phases(("10", "50")) + [examples.CALC]
 EXPECTED_VALUES = ["0,0000 s", "0,0000 m", "0,0000 m/s", "10,0000 s", "50,0000 m", "10,0000 m/s", "1,0000 m/s²"]
 
 
+def server_port():
+    """A free port below the range the system hands out for a port of no
+    choice, from which the browsers and their drivers take theirs: a server
+    taking its port a moment after asking cannot take one of theirs."""
+    low = 32768
+    with contextlib.suppress(OSError, ValueError):
+        low = int(pathlib.Path("/proc/sys/net/ipv4/ip_local_port_range").read_text().split()[0])
+    while True:
+        port = random.randrange(max(1024, low - 12000), low)
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+
+
 class Server:
     """One server process of the tests' own on 127.0.0.1, serving `www`,
     with its pid file and logs in `folder`."""
@@ -89,12 +108,15 @@ class Server:
     def start(self, port=None):
         """Starts the server on `port`, or on a free one."""
         for _ in range(5 if port is None else 1):
-            self.port = port or browsers.free_port()
+            self.port = port or server_port()
             config = self.folder / f"{self.kind}.conf"
             config.write_text(self.configuration())
+            logged = len(self.access_lines())
             with open(self.folder / "stderr.log", "ab") as stderr:
                 self.process = browsers.start(self.command(config), stdout=subprocess.DEVNULL, stderr=stderr)
-            if browsers.eventually(lambda: self.process.poll() is not None or self._answers(), 30) \
+            # Answered, and by this server: its log has the request.
+            ours = lambda: self._answers() and len(self.access_lines()) > logged
+            if browsers.eventually(lambda: self.process.poll() is not None or ours(), 30) \
                     and self.process.poll() is None:
                 return
             browsers.stop(self.process)
