@@ -13,8 +13,10 @@ Against that server: the headers it sends for every file of the site (its
 type, compression, cache and security headers, and "304 Not Modified" when
 asked again); in the browser the first visit, with an exercise calculated
 and the page's own policy still in force; the site installable; a visit
-offline, with the service worker's network off as well and nothing in the
-server's access log; and an update to the next version unzipped over the
+offline, with the service worker's network off as well (in Chromium, and
+the server's access log shows nothing but the browser's own check for a
+new worker; Firefox's emulation leaves the worker online, so there the
+server stops); and an update to the next version unzipped over the
 old one, also caught half-way, that no visit mixes and whose old cache
 goes."""
 
@@ -550,7 +552,11 @@ def check_offline(b, p, server, checks):
         # A file the worker does not keep it must fetch, and cannot.
         missing = b.call("return fetch('not-in-the-site.txt').then((r) => 'answered ' + r.status, (e) => 'failed')")
         checks.equal(missing, "failed", "offline: a file the worker does not keep")
-        checks.equal(server.access_lines()[before:], [], "offline: requests reaching the server")
+        # Nothing but the browser's own check for a new worker, which it
+        # makes at a visit now and then past any network emulation, and
+        # which without a network fails and changes nothing.
+        reached = [line for line in server.access_lines()[before:] if f'"GET /{FOLDER}sw.js ' not in line]
+        checks.equal(reached, [], "offline: requests reaching the server")
     # The server answers again, and logs it.
     b.call("return fetch('not-in-the-site.txt').then((r) => r.status)")
     browsers.wait_until(lambda: len(server.access_lines()) > before, "the server's log of a request once online")
