@@ -56,6 +56,9 @@ if [ "$mode" = test ]; then
   packages+=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-pil)
   # The printed page read back: its text, pages and pixels.
   packages+=(poppler-utils)
+  # The site served by Debian's web servers, each run by its test on a
+  # port of its own; the system's own instances play no part.
+  packages+=(nginx apache2)
 fi
 
 install_missing "${packages[@]}"

@@ -39,10 +39,16 @@ async function fetchVersion() {
   // always whole.
   const cache = await caches.open(CACHE);
   await Promise.all(responses.map(([name, response]) => cache.put(name, response)));
+  await (await caches.open(PAGES)).put(newestKey(), new Response(BUILD.version));
 }
 
 function pageKey(clientId) {
   return new URL("page/" + encodeURIComponent(clientId), self.registration.scope).href;
+}
+
+// The version whose worker last put its files in, beside the pages.
+function newestKey() {
+  return new URL("newest", self.registration.scope).href;
 }
 
 const pageVersions = new Map();
@@ -69,12 +75,16 @@ async function versionOf(clientId) {
 }
 
 // Drops the caches of versions that no open page came from, and what is
-// known of pages that are closed.
+// known of pages that are closed. Caches only the newest version's worker
+// drops, and only while no newer one installs or waits: an older worker
+// knows nothing of the cache a newer one is writing or has written.
 async function tidy() {
   const open = new Set((await self.clients.matchAll({includeUncontrolled: true, type: "all"})).map((c) => c.id));
   const pages = await caches.open(PAGES);
   const kept = new Set([CACHE, PAGES]);
   for (const request of await pages.keys()) {
+    if (!request.url.startsWith(pageKey("")))
+      continue;
     const clientId = decodeURIComponent(request.url.slice(pageKey("").length));
     if (open.has(clientId) || arriving.has(clientId)) {
       if (open.has(clientId))
@@ -85,6 +95,9 @@ async function tidy() {
       await pages.delete(request);
     }
   }
+  const newest = await pages.match(newestKey());
+  if (!newest || await newest.text() !== BUILD.version || self.registration.installing || self.registration.waiting)
+    return;
   const names = await caches.keys();
   await Promise.all(names.filter((name) => !kept.has(name)).map((name) => caches.delete(name)));
 }
@@ -103,8 +116,11 @@ self.addEventListener("install", (event) => {
   event.waitUntil(fetchVersion().then(() => self.skipWaiting()));
 });
 
+// The pages of the older version are left as they are: one still loading
+// is no client yet, and its cache must stay. The first page this worker
+// answers tidies up.
 self.addEventListener("activate", (event) => {
-  event.waitUntil(tidy().then(() => self.clients.claim()));
+  event.waitUntil(self.clients.claim());
 });
 
 async function answer(event) {
