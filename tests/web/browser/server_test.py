@@ -381,55 +381,6 @@ def check_own_policy(b, checks):
     checks.equal(ran, False, "an inline script under the page's policy")
 
 
-# Which version each marked file in each of the worker's caches is of,
-# once no worker is installing: one that installs opens its cache before it
-# has put its files in. Read by name, with caches.match, which unlike
-# caches.open never makes a cache that the worker has just dropped; a cache
-# dropped while it is read is left out.
-SETTLED_CACHES = """
-    const installing = () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.installing));
-    const read = async (paths) => {
-        const found = {};
-        for (const name of (await caches.keys()).filter((n) => n !== "tachoplan-pages").sort()) {
-            const files = {};
-            for (const path of paths) {
-                const response = await caches.match(new URL(path, location.href).href, {cacheName: name});
-                if (!response)
-                    continue;
-                const text = new TextDecoder("latin1").decode(await response.arrayBuffer());
-                const marks = new Set(text.match(/tachoplan-test-version:[AB]/g) || []);
-                files[path] = marks.size === 1 ? [...marks][0].slice(-1) : marks.size ? "both" : "none";
-            }
-            found[name] = files;
-        }
-        const left = await caches.keys();
-        return Object.fromEntries(Object.entries(found).filter(([name]) => left.includes(name)));
-    };
-    return (async () => {
-        for (;;) {
-            if (!await installing()) {
-                const found = await read(arguments[0]);
-                if (!await installing())
-                    return found;
-            }
-            await new Promise((done) => setTimeout(done, 50));
-        }
-    })();"""
-
-
-def check_caches(b, versions, checks, what):
-    """Each cache is one version's, whole: every marked file of it there and
-    of that version."""
-    found = b.call(SETTLED_CACHES, ["./"] + update_test.MARKED)
-    for name, marks in found.items():
-        letter = next((l for l, v in versions.items() if name == "tachoplan-" + v), None)
-        if not checks.true(letter, f"{what}: a cache {name} of no version served"):
-            continue
-        checks.equal(sorted(set(marks.values())), [letter], f"{what}: versions of the files in {name}")
-        checks.equal(len(marks), len(update_test.MARKED) + 1, f"{what}: marked files in {name}")
-    return found
-
-
 def chromium_visit(b, p, site, versions, titles, checks, what, taking_over=False):
     """Opens the page; the version of each marked file it loaded, as the
     browser received it."""
@@ -445,7 +396,7 @@ def visited(b, loaded, versions, titles, checks, what):
     checks.true(len(letters) == 1 and letters[0] in titles, f"{what}: the files loaded are of versions {loaded}")
     letter = letters[0] if len(letters) == 1 else None
     checks.equal(b.call("return document.title"), titles.get(letter), f"{what}: the window title")
-    check_caches(b, versions, checks, what)
+    update_test.check_caches(b, versions, checks, what)
     return letter
 
 
@@ -574,7 +525,7 @@ def check_update(b, p, server, folder, titles, versions, zips, visit, checks):
                         "the new worker to fetch its files")
     worker_waited(b, "return navigator.serviceWorker.getRegistration().then((r) => !r.installing)",
                   "the new worker to give up")
-    checks.equal(sorted(check_caches(b, versions, checks, "during an upload")),
+    checks.equal(sorted(update_test.check_caches(b, versions, checks, "during an upload")),
                  ["tachoplan-" + versions["A"]], "caches during an upload")
     unzip(zips["B"], folder)
     first = marked("first visit after the change", taking_over=True)

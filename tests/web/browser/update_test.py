@@ -106,32 +106,50 @@ def loaded_versions(b, site):
     return seen
 
 
-CACHED_VERSIONS = """
-    const names = (await caches.keys()).filter((name) => name !== "tachoplan-pages");
-    const found = {};
-    for (const name of names.sort()) {
-        const cache = await caches.open(name);
-        const files = {};
-        for (const request of await cache.keys()) {
-            const text = new TextDecoder("latin1").decode(await (await cache.match(request)).arrayBuffer());
-            const marks = new Set(text.match(/tachoplan-test-version:[AB]/g) || []);
-            files[new URL(request.url).pathname] = marks.size === 1 ? [...marks][0].slice(-1) : marks.size ? "both" : "none";
+# Which version each marked file in each of the worker's caches is of,
+# once no worker is installing: one that installs opens its cache before it
+# has put its files in. Read by name, with caches.match, which unlike
+# caches.open never makes a cache that the worker has just dropped; a cache
+# dropped while it is read is left out.
+SETTLED_CACHES = """
+    const installing = () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.installing));
+    const read = async (paths) => {
+        const found = {};
+        for (const name of (await caches.keys()).filter((n) => n !== "tachoplan-pages").sort()) {
+            const files = {};
+            for (const path of paths) {
+                const response = await caches.match(new URL(path, location.href).href, {cacheName: name});
+                if (!response)
+                    continue;
+                const text = new TextDecoder("latin1").decode(await response.arrayBuffer());
+                const marks = new Set(text.match(/tachoplan-test-version:[AB]/g) || []);
+                files[path] = marks.size === 1 ? [...marks][0].slice(-1) : marks.size ? "both" : "none";
+            }
+            found[name] = files;
         }
-        found[name] = files;
-    }
-    return found;"""
+        const left = await caches.keys();
+        return Object.fromEntries(Object.entries(found).filter(([name]) => left.includes(name)));
+    };
+    return (async () => {
+        for (;;) {
+            if (!await installing()) {
+                const found = await read(arguments[0]);
+                if (!await installing())
+                    return found;
+            }
+            await new Promise((done) => setTimeout(done, 50));
+        }
+    })();"""
 
 
 def check_caches(b, versions, checks, what):
     """Each cache is one version's, whole: every marked file of it there and
     of that version."""
-    found = b.call("return (async () => {" + CACHED_VERSIONS + "})()")
-    for name, files in found.items():
+    found = b.call(SETTLED_CACHES, ["./"] + MARKED)
+    for name, marks in found.items():
         letter = next((l for l, v in versions.items() if name == "tachoplan-" + v), None)
         if not checks.true(letter, f"{what}: a cache {name} of no version served"):
             continue
-        marks = {path: mark for path, mark in files.items()
-                 if path.rsplit("/", 1)[-1] in MARKED or path.endswith("/")}
         checks.equal(sorted(set(marks.values())), [letter], f"{what}: versions of the files in {name}")
         checks.equal(len(marks), len(MARKED) + 1, f"{what}: marked files in {name}")
     return found
