@@ -53,6 +53,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -470,6 +471,21 @@ struct Pictures {
 
 bool mayDraw(const Call &call) { return call.op == 'o' || call.op == 'r'; }
 
+// A new session opened with `lineColour`; made again only for another
+// colour, since the opening's pictures depend on nothing else.
+const Session &newSessionOpened(diagrams::Colour lineColour)
+{
+    static std::unique_ptr<Session> opened;
+    static diagrams::Colour openedWith = 0;
+    if (!opened || openedWith != lineColour) {
+        opened.reset();
+        opened = std::make_unique<Session>();
+        opened->open(lineColour);
+        openedWith = lineColour;
+    }
+    return *opened;
+}
+
 void checkAnswer(const Session &session, const Screen &before, const Pictures &pictures, const Call &call,
                  const WindowUpdate &u)
 {
@@ -534,8 +550,7 @@ void checkAnswer(const Session &session, const Screen &before, const Pictures &p
                     std::ranges::all_of(u.bitmapChanged, [](bool changed) { return changed; }),
                 "the opening leaves out the message box, a diagram or the backdrop");
         // Whatever was drawn before, the window opens as a new one does.
-        Session fresh(session.separators());
-        fresh.open(colourOf(call));
+        const Session &fresh = newSessionOpened(colourOf(call));
         for (const Bitmap which : {Bitmap::Velocity, Bitmap::Acceleration, Bitmap::Backdrop})
             require(samePixels(fresh.canvas(which), session.canvas(which)),
                     "opened again, the window shows other pictures than when it first opened",
@@ -918,12 +933,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<Call> calls = callsOf(std::string_view(reinterpret_cast<const char *>(data), size));
 
     // The first session serves every input, from its opening; the replay
-    // runs in a new one, whose bitmaps are large, so the old one goes first.
+    // runs in a new one.
     static Session *first = new Session();
-    static Session *second = nullptr;
     const Run run = runSession(*first, calls, true);
-    delete second;
-    second = new Session();
+    const auto second = std::make_unique<Session>();
     const Run replay = runSession(*second, calls, false);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         require(run.answers[i].has_value() == replay.answers[i].has_value() &&
