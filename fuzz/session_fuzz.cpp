@@ -579,6 +579,9 @@ void checkRepeated(const Call &call, const WindowUpdate &first, const WindowUpda
     }
     require(!reportsState(again), "a call repeated at once changes the screen again",
             std::string(1, call.op) + call.name);
+    if (call.op == 'r' && (commandOf(call) == layout::Command::ClearDiagrams ||
+                           commandOf(call) == layout::Command::ClearAll))
+        require(again.empty(), "clearing once more paints again", call.name);
     for (int which = 0; which < commands::kBitmapCount; ++which)
         require(first.bitmapChanged[which] || !again.bitmapChanged[which],
                 "a call repeated at once changes a bitmap it did not change the first time");
