@@ -913,14 +913,14 @@ std::vector<std::string> runEntry(const std::vector<Call> &calls, const Run &ses
             const WindowUpdate &u = i == 0 ? opened : *sessionRun.answers[i - 1];
             checkReply(value, u, coreentry::session(), readBitmaps);
         }
-        // After each call, the entry's session shows what the first session
-        // shows at the same point.
         if (i > 0 && call.op != 's')
             replies.push_back(withoutAddresses(text, value));
         else if (i > 0)
             replies.push_back(std::string(text));
     }
     openingRead = true;
+    // After the calls, the entry's session shows what the first session
+    // shows.
     require(sameScreen(coreentry::session().screen(), session.screen()),
             "the entry's session shows another screen than the session");
     for (const Bitmap which : {Bitmap::Velocity, Bitmap::Acceleration, Bitmap::Backdrop})
