@@ -229,6 +229,9 @@ WindowUpdate Session::open(diagrams::Colour lineColour)
     m_scales = {};
     m_messages = {};
     m_screen = blankScreen();
+    // The diagrams as new, whatever pen and brush they were last drawn with.
+    static const diagrams::Canvas newDiagram(diagrams::kDiagramWidth, diagrams::kDiagramHeight);
+    m_velocity = m_acceleration = newDiagram;
     const BlankTables tables =
         openWindow(m_state, m_velocity, m_acceleration, m_backdrop, lineColour & 0xFFFFFF);
     WindowUpdate update;

@@ -8,19 +8,19 @@
 # temporary directory first, so a run adds nothing to the repository; an input
 # that breaks a target is kept as build-fuzz/artifacts/<target>-crash-<hash>.
 #
-#   scripts/fuzz.sh SECONDS [TARGET...]     targets: numbersyntax chain
+#   scripts/fuzz.sh SECONDS [TARGET...]     targets: numbersyntax chain session
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 SECONDS [numbersyntax] [chain]" >&2
+  echo "usage: $0 SECONDS [numbersyntax] [chain] [session]" >&2
   exit 2
 }
 seconds=${1:-}
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || usage
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(numbersyntax chain)
+((${#targets[@]})) || targets=(numbersyntax chain session)
 for target in "${targets[@]}"; do
   [ -d "fuzz/corpus/$target" ] || usage
 done
@@ -33,8 +33,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p build-fuzz/artifacts
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# Longest input per target: a field text, or a whole session of actions.
-declare -A max_len=([numbersyntax]=512 [chain]=2048)
+# Longest input per target: a field text, or a whole session of actions or
+# calls.
+declare -A max_len=([numbersyntax]=512 [chain]=2048 [session]=2048)
 
 declare -A pids
 for target in "${targets[@]}"; do
