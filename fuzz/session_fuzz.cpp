@@ -268,7 +268,8 @@ bool sameUpdate(const WindowUpdate &a, const WindowUpdate &b)
            a.valueTexts == b.valueTexts && a.messageText == b.messageText &&
            a.diagramDescriptions == b.diagramDescriptions && a.bitmapChanged == b.bitmapChanged &&
            a.backdropShown == b.backdropShown && sameDialog && a.openWindow == b.openWindow &&
-           a.closeWindow == b.closeWindow && a.error == b.error;
+           a.closeWindow == b.closeWindow && a.focus == b.focus && a.announcement == b.announcement &&
+           a.error == b.error;
 }
 
 // Everything a user sees of the screen; whether the diagrams count as
@@ -519,6 +520,18 @@ void checkAnswer(const Session &session, const Screen &before, const Pictures &p
                 "an answer names a window the table does not have", *window);
         require(window->empty() || call.op == 'r', "a window opens or closes other than by a command", *window);
     }
+    // The focus goes to a control of a window, or back into a window.
+    if (!u.focus.empty()) {
+        require(u.focus == layout::mainWindow().name || layout::find(layout::mainWindow(), u.focus) ||
+                    layout::find(layout::infoWindow(), u.focus),
+                "the focus goes where the table has nothing", u.focus);
+        require(call.op == 'r' || call.op == 'o', "the focus moves other than by a command or the opening", u.focus);
+    }
+    // A screen reader hears the message box as the session shows it, and
+    // never an empty one.
+    if (u.announcement)
+        require(!u.announcement->empty() && *u.announcement == after.messageText && call.op == 'r',
+                "an announcement that is not the message box after a command", *u.announcement);
 
     Screen expected = expectedScreen(before, u, call);
     if (call.op == 'o' && !kOpeningReportsEverything) {
@@ -832,6 +845,15 @@ void checkReply(const Value &reply, const WindowUpdate &u, const Session &sessio
                                text->text == u.dialog->text
                          : u.dialog->text.empty(),
                     "a reply's dialog text differs from the session's answer");
+        } else if (key == "announce") {
+            requireType(value, Value::Type::Object, key);
+            const Value *box = value.member(layout::name::kMessageBox);
+            require(value.members.size() == 1 && box, "a reply announces what is not the message box");
+            require(u.announcement && *u.announcement == requireType(*box, Value::Type::String, key).text,
+                    "a reply's announcement differs from the session's answer");
+        } else if (key == "focus") {
+            require(requireType(value, Value::Type::String, key).text == u.focus && !u.focus.empty(),
+                    "a reply's focus differs from the session's answer");
         } else if (key == "openWindow" || key == "closeWindow") {
             const std::string &window = requireType(value, Value::Type::String, key).text;
             require(window == (key == "openWindow" ? u.openWindow : u.closeWindow) && !window.empty(),
@@ -851,6 +873,8 @@ void checkReply(const Value &reply, const WindowUpdate &u, const Session &sessio
     require(bitmaps == std::ranges::count(u.bitmapChanged, true), "a reply leaves out a changed bitmap");
     require(u.backdropShown.has_value() == (reply.member("shown") != nullptr), "a reply leaves out the backdrop");
     require(u.dialog.has_value() == (reply.member("dialog") != nullptr), "a reply leaves out the dialog");
+    require(u.announcement.has_value() == (reply.member("announce") != nullptr), "a reply leaves out the announcement");
+    require(u.focus.empty() == !reply.member("focus"), "a reply leaves out the focus");
     require(u.openWindow.empty() == !reply.member("openWindow") && u.closeWindow.empty() == !reply.member("closeWindow"),
             "a reply leaves out a window");
 }
