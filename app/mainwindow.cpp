@@ -179,6 +179,8 @@ void MainWindow::renderControls(const commands::WindowUpdate &update)
     for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
         if (update.valueTexts[cell])
             setTextAndFit(m_valueLabels[cell], qs(*update.valueTexts[cell]));
+        if (update.displayUnitTexts[cell] && m_displayBoxes[cell])
+            m_displayBoxes[cell]->setEditText(qs(*update.displayUnitTexts[cell]));
     }
     if (update.messageText)
         m_messageBox->setPlainText(qs(*update.messageText));

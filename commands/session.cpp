@@ -111,6 +111,7 @@ bool WindowUpdate::empty() const
         return std::none_of(values.begin(), values.end(), [](const auto &value) { return value.has_value(); });
     };
     return none(fieldTexts) && none(unitTexts) && none(phaseSwitches) && none(looks) && none(valueTexts) &&
+           none(displayUnitTexts) &&
            !messageText && !announcement && none(diagramDescriptions) &&
            std::none_of(bitmapChanged.begin(), bitmapChanged.end(), [](bool changed) { return changed; }) &&
            !backdropShown && !dialog && openWindow.empty() && closeWindow.empty() && focus.empty() && error.empty();
@@ -239,6 +240,11 @@ WindowUpdate Session::open(diagrams::Colour lineColour)
         m_screen.fieldTexts[field] = tables.fields[field];
         update.fieldTexts[field] = tables.fields[field];
         update.unitTexts[field] = m_screen.unitTexts[field];
+        update.looks[field] = m_screen.looks[field];
+    }
+    for (int cell = 0; cell < motion::kValueLabelCount; ++cell) {
+        if (motion::displayQuantity(motion::kValueCells[cell].row))
+            update.displayUnitTexts[cell] = m_screen.displayUnits[cell];
     }
     for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
         update.phaseSwitches[phase] = m_screen.phaseSwitches[phase] = tables.phaseSwitches[phase];

@@ -53,6 +53,9 @@ struct WindowUpdate {
     motion::PointArray<std::optional<bool>> phaseSwitches;
     std::array<std::optional<FieldLook>, motion::kInputFieldCount> looks;
     std::array<std::optional<std::string>, motion::kValueLabelCount> valueTexts;
+    // The display unit boxes' texts, by value cell; only the opening sets
+    // them.
+    std::array<std::optional<std::string>, motion::kValueLabelCount> displayUnitTexts;
     // The message box's whole text, its lines joined by a line feed.
     std::optional<std::string> messageText;
     // What a screen reader says once, politely, after a command: the

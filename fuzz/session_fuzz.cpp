@@ -74,12 +74,6 @@ using layout::Kind;
 // keep an input quick.
 constexpr std::size_t kMaxCalls = 32;
 constexpr diagrams::Colour kLineColour = 0xA0A0A0;
-// Whether the answer to the opening also reports the fields' looks and the
-// display unit boxes' texts. It does not (and a WindowUpdate has no member
-// for a display unit box), so a window opened a second time keeps a marked
-// field or a display unit the session has reset; the fronts open once.
-// Until that changes, the opening's screen is checked against the table.
-constexpr bool kOpeningReportsEverything = false;
 
 // Every name of the table: controls, windows, menus, popups, dialogs,
 // commands and answers; then names that are almost those.
@@ -265,7 +259,7 @@ bool sameUpdate(const WindowUpdate &a, const WindowUpdate &b)
     const bool sameDialog = a.dialog.has_value() == b.dialog.has_value() &&
                             (!a.dialog || (a.dialog->name == b.dialog->name && a.dialog->text == b.dialog->text));
     return a.fieldTexts == b.fieldTexts && a.unitTexts == b.unitTexts && a.phaseSwitches == b.phaseSwitches &&
-           a.valueTexts == b.valueTexts && a.messageText == b.messageText &&
+           a.valueTexts == b.valueTexts && a.displayUnitTexts == b.displayUnitTexts && a.messageText == b.messageText &&
            a.diagramDescriptions == b.diagramDescriptions && a.bitmapChanged == b.bitmapChanged &&
            a.backdropShown == b.backdropShown && sameDialog && a.openWindow == b.openWindow &&
            a.closeWindow == b.closeWindow && a.focus == b.focus && a.announcement == b.announcement &&
@@ -418,6 +412,9 @@ Screen expectedScreen(const Screen &before, const WindowUpdate &u, const Call &c
     take(expected.unitTexts, u.unitTexts, "a unit box's text");
     take(expected.phaseSwitches, u.phaseSwitches, "a phase switch");
     take(expected.valueTexts, u.valueTexts, "a value label's text");
+    require(opening || std::ranges::none_of(u.displayUnitTexts, [](const auto &text) { return text.has_value(); }),
+            "a display unit box's text reported other than by the opening");
+    take(expected.displayUnits, u.displayUnitTexts, "a display unit box's text");
     take(expected.diagramDescriptions, u.diagramDescriptions, "a diagram's description");
     for (int field = 0; field < motion::kInputFieldCount; ++field) {
         if (!u.looks[field])
@@ -534,19 +531,6 @@ void checkAnswer(const Session &session, const Screen &before, const Pictures &p
                 "an announcement that is not the message box after a command", *u.announcement);
 
     Screen expected = expectedScreen(before, u, call);
-    if (call.op == 'o' && !kOpeningReportsEverything) {
-        // Each field looks as a number's does, each display unit box shows
-        // the first unit of its list; the answer leaves those out.
-        for (int field = 0; field < motion::kInputFieldCount; ++field)
-            require(sameLook(after.looks[field], FieldLook{}), "a field opens marked");
-        for (const layout::Control &control : layout::mainWindow().controls) {
-            if (control.kind == Kind::DisplayBox)
-                require(after.displayUnits[control.index] == motion::unitNames(*control.units).base,
-                        "a display unit box opens with another unit than its first", control.name);
-        }
-        expected.looks = after.looks;
-        expected.displayUnits = after.displayUnits;
-    }
     require(sameScreen(expected, after), "the screen differs from what it showed with the answer and the edit",
             std::string(1, call.op) + call.name);
 
@@ -554,7 +538,13 @@ void checkAnswer(const Session &session, const Screen &before, const Pictures &p
         // The opening reports all a front shows, since the fronts build
         // their controls empty.
         for (int field = 0; field < motion::kInputFieldCount; ++field)
-            require(u.fieldTexts[field] && u.unitTexts[field], "the opening leaves out a field or a unit box");
+            require(u.fieldTexts[field] && u.unitTexts[field] && u.looks[field],
+                    "the opening leaves out a field, its look or its unit box");
+        for (const layout::Control &control : layout::mainWindow().controls) {
+            if (control.kind == Kind::DisplayBox)
+                require(u.displayUnitTexts[control.index] == motion::unitNames(*control.units).base,
+                        "a display unit box opens with another unit than its first", control.name);
+        }
         for (int phase = motion::kFirstPhase; phase <= motion::kLastPhase; ++phase)
             require(u.phaseSwitches[phase].has_value(), "the opening leaves out a phase switch");
         for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
@@ -754,6 +744,9 @@ void checkReply(const Value &reply, const WindowUpdate &u, const Session &sessio
                 case Kind::UnitBox:
                     reported = &u.unitTexts[control->index];
                     break;
+                case Kind::DisplayBox:
+                    reported = &u.displayUnitTexts[control->index];
+                    break;
                 case Kind::ValueLabel:
                     reported = &u.valueTexts[control->index];
                     break;
@@ -865,7 +858,8 @@ void checkReply(const Value &reply, const WindowUpdate &u, const Session &sessio
     const auto given = [](const auto &values) {
         return static_cast<int>(std::count_if(values.begin(), values.end(), [](const auto &v) { return v.has_value(); }));
     };
-    require(texts == given(u.fieldTexts) + given(u.unitTexts) + given(u.valueTexts) + (u.messageText ? 1 : 0),
+    require(texts == given(u.fieldTexts) + given(u.unitTexts) + given(u.valueTexts) + given(u.displayUnitTexts) +
+                         (u.messageText ? 1 : 0),
             "a reply leaves out a text of the session's answer");
     require(switches == given(u.phaseSwitches), "a reply leaves out a phase switch of the session's answer");
     require(looks == given(u.looks), "a reply leaves out a look of the session's answer");

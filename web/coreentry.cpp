@@ -35,12 +35,15 @@ struct ReplyNames {
             phaseSwitches[phase] = layout::phaseSwitchName(phase);
         for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
             values[cell] = layout::valueLabelName(cell);
+        for (int cell = 0; cell < motion::kValueLabelCount; ++cell)
+            displayBoxes[cell] = layout::displayBoxName(cell);
     }
 
     std::array<std::string, motion::kInputFieldCount> fields;
     std::array<std::string, motion::kInputFieldCount> unitBoxes;
     motion::PointArray<std::string> phaseSwitches;
     std::array<std::string, motion::kValueLabelCount> values;
+    std::array<std::string, motion::kValueLabelCount> displayBoxes;
     const std::array<const char *, commands::kBitmapCount> bitmaps = {
         layout::name::kVelocityDiagram, layout::name::kAccelerationDiagram, layout::name::kBackdrop};
 };
@@ -156,6 +159,7 @@ const char *reply(const commands::WindowUpdate &update)
         writeGiven(texts, name.fields, update.fieldTexts);
         writeGiven(texts, name.unitBoxes, update.unitTexts);
         writeGiven(texts, name.values, update.valueTexts);
+        writeGiven(texts, name.displayBoxes, update.displayUnitTexts);
         if (update.messageText)
             texts.key(layout::name::kMessageBox).value(*update.messageText);
     }

@@ -41,6 +41,9 @@ const std::string kZeroPhases =
     R"("endTimeValue5":"0,0000 s","endDistanceValue5":"0,0000 m","endSpeedValue5":"0,0000 m/s",)"
     R"("accelerationValue5":"0,0000 m/s²")";
 
+// A field's look as a number's.
+const std::string kNumberLook = R"({"malformed":false,"colour":null,"description":""})";
+
 const std::string kOpened =
     R"({"texts":{"startTimeField":"0","endTimeField1":"","endTimeField2":"","endTimeField3":"","endTimeField4":"",)"
     R"("endTimeField5":"","startDistanceField":"0","endDistanceField1":"","endDistanceField2":"",)"
@@ -51,9 +54,22 @@ const std::string kOpened =
     R"("startSpeedUnitBox":"m/s",)"
     R"("startTimeValue":"0,0000 s","startDistanceValue":"0,0000 m","startSpeedValue":"0,0000 m/s",)"
     R"("endTimeValue1":"0,0000 s","endDistanceValue1":"0,0000 m","endSpeedValue1":"0,0000 m/s",)"
-    R"("accelerationValue1":"0,0000 m/s²",)" + kZeroPhases + R"(,"messageBox":""},)"
+    R"("accelerationValue1":"0,0000 m/s²",)" + kZeroPhases + ","
+    R"("startTimeDisplayBox":"s","startDistanceDisplayBox":"m","startSpeedDisplayBox":"m/s",)"
+    R"("endTimeDisplayBox1":"s","endDistanceDisplayBox1":"m","endSpeedDisplayBox1":"m/s",)"
+    R"("endTimeDisplayBox2":"s","endDistanceDisplayBox2":"m","endSpeedDisplayBox2":"m/s",)"
+    R"("endTimeDisplayBox3":"s","endDistanceDisplayBox3":"m","endSpeedDisplayBox3":"m/s",)"
+    R"("endTimeDisplayBox4":"s","endDistanceDisplayBox4":"m","endSpeedDisplayBox4":"m/s",)"
+    R"("endTimeDisplayBox5":"s","endDistanceDisplayBox5":"m","endSpeedDisplayBox5":"m/s",)"
+    R"("messageBox":""},)"
     R"("phaseSwitches":{"phaseSwitch1":false,"phaseSwitch2":false,"phaseSwitch3":false,"phaseSwitch4":false,)"
     R"("phaseSwitch5":false},)"
+    R"("looks":{"startTimeField":)" + kNumberLook + R"(,"endTimeField1":)" + kNumberLook +
+    R"(,"endTimeField2":)" + kNumberLook + R"(,"endTimeField3":)" + kNumberLook + R"(,"endTimeField4":)" +
+    kNumberLook + R"(,"endTimeField5":)" + kNumberLook + R"(,"startDistanceField":)" + kNumberLook +
+    R"(,"endDistanceField1":)" + kNumberLook + R"(,"endDistanceField2":)" + kNumberLook +
+    R"(,"endDistanceField3":)" + kNumberLook + R"(,"endDistanceField4":)" + kNumberLook +
+    R"(,"endDistanceField5":)" + kNumberLook + R"(,"startSpeedField":)" + kNumberLook + "},"
     R"("descriptions":{"velocityDiagram":"Das Diagramm ist leer.","accelerationDiagram":"Das Diagramm ist leer."},)"
     R"("bitmaps":{"velocityDiagram":{"width":1000,"height":230,"at":@},)"
     R"("accelerationDiagram":{"width":1000,"height":230,"at":@},)"
