@@ -140,7 +140,7 @@ def drive(program, listener, failures):
         for attempt, written in (("Berechnen", [MESSAGE]), ("Berechnen again", [])):
             click(button)
             wait_until(lambda: Atspi.Text.get_text(box, 0, -1) == MESSAGE, f"the message after {attempt}")
-            wait_until(lambda: (MESSAGE, 1) in notifications(listener.seen()), f"a notification after {attempt}", 10)
+            wait_until(lambda: (MESSAGE, 1) in notifications(listener.seen()), f"a notification after {attempt}")
             # Any further event of the command comes right after.
             time.sleep(0.5)
             events = listener.taken()
