@@ -321,14 +321,20 @@ export class Program {
 
 // A field's or box's text, the message box's text, or a value label's text
 // and accessible name.
+// What a control shows already is left alone: the opening names every
+// control, most of them as the page built them.
 function showControlText(node, text) {
-  if (node.localName === "input" || node.localName === "textarea")
-    node.value = text;
-  else
+  if (node.localName === "input" || node.localName === "textarea") {
+    if (node.value !== text)
+      node.value = text;
+  } else if (node.textContent !== text) {
     showText(node, text);
+  }
 }
 
 function showLook(field, look) {
+  if (!look.malformed && !look.colour && !look.description && !field.hasAttribute("aria-invalid"))
+    return;
   field.style.backgroundColor = look.colour || "";
   field.setAttribute("aria-invalid", String(look.malformed));
   if (look.description)
