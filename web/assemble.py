@@ -113,7 +113,7 @@ def json_strings(value):
             yield from json_strings(item)
 
 
-def check_texts(table, held):
+def check_texts(table, in_font):
     """Fails the build when a text of the layout table, of the core or of the
     page holds a character outside the first files of the page's font, which
     would make the page load the second ones at its start."""
@@ -123,7 +123,7 @@ def check_texts(table, held):
     missing = {}
     for where, text in sources:
         for char in text:
-            if ord(char) >= 0x20 and ord(char) not in held:
+            if ord(char) >= 0x20 and ord(char) not in in_font:
                 missing.setdefault(char, set()).add(where)
     if missing:
         lines = [f"  {char!r} U+{ord(char):04X} in {', '.join(sorted(where))}" for char, where in sorted(missing.items())]

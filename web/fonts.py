@@ -133,13 +133,13 @@ def build(out_dir):
         for part, codepoints, suffix in (("texts", text, ""), ("rest", whole - text, "-Rest")):
             font = cut(path, codepoints)
             rename(font, face, part)
-            held = set(font.getBestCmap())
-            if held != codepoints:
+            covered = set(font.getBestCmap())
+            if covered != codepoints:
                 raise FontError(f"{FAMILY} {face} ({part}) holds other characters than asked: "
-                                f"{unicode_range(held ^ codepoints)}")
+                                f"{unicode_range(covered ^ codepoints)}")
             font.flavor = "woff2"
             name = f"{POSTSCRIPT_FAMILY}-{face}{suffix}.woff2"
             font.save(str(out_dir / name))
-            parts.append((name, held))
+            parts.append((name, covered))
         faces[face] = (weight, parts)
     return faces

@@ -203,9 +203,9 @@ function attachHelp(popups, control, menu, item, anchor) {
   });
 }
 
-// A finger or pen held still on the control: `held` runs at the point. The
+// A finger or pen kept still on the control: `onLongPress` runs at the point. The
 // click that may follow the long press does not reach the control.
-function longPress(control, held) {
+function longPress(control, onLongPress) {
   const state = {pressed: false};
   let timer = 0;
   let start = null;
@@ -220,7 +220,7 @@ function longPress(control, held) {
     start = {x: event.clientX, y: event.clientY};
     timer = setTimeout(() => {
       state.pressed = true;
-      held(start.x, start.y);
+      onLongPress(start.x, start.y);
     }, LONG_PRESS_MS);
   });
   control.addEventListener("pointermove", (event) => {
