@@ -445,32 +445,6 @@ int main(int argc, char **argv)
     // double click's time has passed: a player that waits it out for each
     // pick needs no more than a quick user's.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: " << argv[0] << " FILE [EXERCISE]\n";
-        return 2;
-    }
-    std::vector<exercises::Exercise> all;
-    try {
-        all = exercises::parseFile(argv[1]);
-    } catch (const std::exception &error) {
-        std::cerr << argv[1] << ": " << error.what() << '\n';
-        return 2;
-    }
-    bool found = false;
-    int failed = 0;
-    for (const exercises::Exercise &exercise : all) {
-        if (argc == 3 && exercise.name != argv[2])
-            continue;
-        found = true;
-        Player player(exercise);
-        if (!player.play()) {
-            ++failed;
-            std::cout << argv[1] << ":" << exercise.number << ": exercise " << exercise.name << " FAILED\n";
-        }
-    }
-    if (!found) {
-        std::cerr << "no exercise named " << (argc == 3 ? argv[2] : "at all") << '\n';
-        return 2;
-    }
-    return failed == 0 ? 0 : 1;
+    return exercises::playFile(argc, argv,
+                               [](const exercises::Exercise &exercise) { return Player(exercise).play(); });
 }

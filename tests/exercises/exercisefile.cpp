@@ -4,6 +4,7 @@
 #include "exercisefile.h"
 
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -235,6 +236,37 @@ std::string describe(const Line &line)
         return std::string("= backdrop ") + (line.open ? "shown" : "hidden");
     }
     return {};
+}
+
+int playFile(int argc, char **argv, const std::function<bool(const Exercise &)> &play)
+{
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: " << argv[0] << " FILE [EXERCISE]\n";
+        return 2;
+    }
+    std::vector<Exercise> all;
+    try {
+        all = parseFile(argv[1]);
+    } catch (const std::exception &error) {
+        std::cerr << argv[1] << ": " << error.what() << '\n';
+        return 2;
+    }
+    bool found = false;
+    int failed = 0;
+    for (const Exercise &exercise : all) {
+        if (argc == 3 && exercise.name != argv[2])
+            continue;
+        found = true;
+        if (!play(exercise)) {
+            ++failed;
+            std::cout << argv[1] << ":" << exercise.number << ": exercise " << exercise.name << " FAILED\n";
+        }
+    }
+    if (!found) {
+        std::cerr << "no exercise named " << (argc == 3 ? argv[2] : "at all") << '\n';
+        return 2;
+    }
+    return failed == 0 ? 0 : 1;
 }
 
 } // namespace exercises

@@ -7,6 +7,7 @@
 // list of steps a user takes and of expectations about the screen the user
 // then sees, in the order they stand in the file.
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -76,5 +77,11 @@ std::vector<Exercise> parseFile(const std::string &path);
 std::string describe(const Line &line);
 // A text in double quotes with the file's escapes.
 std::string quoted(const std::string &text);
+
+// A player's main: `FILE [EXERCISE]` on the command line, each exercise of
+// the file (or the one named) played by `play`, which answers whether it
+// passed. Returns 0 when all passed, 1 when one failed, 2 for a wrong call
+// or file.
+int playFile(int argc, char **argv, const std::function<bool(const Exercise &)> &play);
 
 } // namespace exercises
