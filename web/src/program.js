@@ -184,7 +184,7 @@ export class Program {
         this.lastFocus = event.target;
     });
     const opened = this.call("tp_open", styleColour(SYSTEM_COLOURS[this.layout.rules.tableLineColour]));
-    // The first focus waits until the window stands (focusOpening).
+    // The first focus goes once the window stands in its place (focusOpening).
     this.openingFocus = opened.focus;
     delete opened.focus;
     this.show(opened);

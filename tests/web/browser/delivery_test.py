@@ -23,12 +23,7 @@ RARE_LETTER = "Ж"
 def use_everything(p):
     """A session touching each part of the window."""
     for step in EXERCISE:
-        if step[0] == "field":
-            p.type_field(step[1], step[2])
-        elif step[0] == "tick":
-            p.set_tick(step[1], step[2])
-        else:
-            p.press(step[0])
+        p.take(step)
     p.replace_text(p.display_boxes[2], "km/h")
     p.b.click(p.buttons["calculate"], button=2)
     p.b.keys(browsers.ESCAPE)

@@ -118,14 +118,12 @@ class Desktop:
 def play(p, desktop, step):
     """One step of examples.py by the user on the page and the same on the
     desktop: a field typed, a phase switch set or a button pressed."""
+    p.take(step)
     if step[0] == "field":
-        p.type_field(step[1], step[2])
         desktop.type_field(step[1], step[2])
     elif step[0] == "tick":
-        p.set_tick(step[1], step[2])
         desktop.set_tick(step[1], step[2])
     else:
-        p.press(step[0])
         desktop.run(step[0])
 
 
@@ -213,6 +211,16 @@ class Page:
 
     def press(self, command):
         self.b.click(self.buttons[command])
+
+    def take(self, step):
+        """One step of examples.py: a field typed, a phase switch set or a
+        button pressed."""
+        if step[0] == "field":
+            self.type_field(step[1], step[2])
+        elif step[0] == "tick":
+            self.set_tick(step[1], step[2])
+        else:
+            self.press(step[0])
 
     # -- what the page shows ------------------------------------------------------
     def shown(self):

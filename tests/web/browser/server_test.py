@@ -359,12 +359,7 @@ def check_received(events, server, checks):
 
 def calculate(p, checks, what):
     for step in EXERCISE:
-        if step[0] == "field":
-            p.type_field(step[1], step[2])
-        elif step[0] == "tick":
-            p.set_tick(step[1], step[2])
-        else:
-            p.press(step[0])
+        p.take(step)
     shown = p.shown()
     checks.equal(shown["valueTable"][:len(EXPECTED_VALUES)], EXPECTED_VALUES, f"{what}: the value table")
     checks.equal(shown["red"], [False] * 13, f"{what}: red fields")
